@@ -368,7 +368,8 @@ void appendFixture(Scenario& s, const QString& path, int includeLine, int depth)
         const QString trimmed = in.readLine().trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith('#')) continue;
         if (trimmed.startsWith("include ")) {
-            appendFixture(s, QDir(WY_SCENARIO_DIR).filePath(tokenize(trimmed, includeLine).value(1)),
+            appendFixture(s,
+                          QDir(WY_SCENARIO_DIR).filePath(tokenize(trimmed, includeLine).value(1)),
                           includeLine, depth + 1);
             continue;
         }
@@ -396,7 +397,8 @@ std::vector<Scenario> loadScenarios(const QString& file) {
         }
         if (out.empty()) out.push_back({QFileInfo(file).baseName(), file, lineNo, {}});
         if (trimmed.startsWith("include ")) {
-            appendFixture(out.back(), QDir(WY_SCENARIO_DIR).filePath(tokenize(trimmed, lineNo).value(1)),
+            appendFixture(out.back(),
+                          QDir(WY_SCENARIO_DIR).filePath(tokenize(trimmed, lineNo).value(1)),
                           lineNo, 0);
             continue;
         }
