@@ -1,5 +1,6 @@
 // The lists of meters and readings that the list window TFrm_JCXX shows.
 #include "forms/TFrm_JCXX_Lists.h"
+#include "metering/Meters.h"
 
 namespace wy {
 
@@ -17,7 +18,11 @@ std::vector<ListConfig> lists() {
         c.headers = QStringList{"编号", "仪表名称", "计量单位", "对应收费费项", "几个月抄一次"};
         c.keyPos = 1;
         c.keyShown = true;
-        c.deleteSql = deleteByKey("Tb_SYS_FBLB");
+        // A category whose meters are installed keeps them connected: it is not deleted.
+        c.deleteSql = QStringLiteral(
+            "Delete From Tb_SYS_FBLB WHERE BH=? And Not Exists (Select 1 From Tb_2_FBXX M "
+            "Where M.LBBH=Tb_SYS_FBLB.BH Or M.FBLB=Tb_SYS_FBLB.FBMC)");
+        c.keptText = categoryInUseText();
         c.addEditor = c.modifyEditor = "TFrm_3_FBLB";
         c.modifyKeyLength = 12;
         out.push_back(c);
@@ -61,7 +66,11 @@ std::vector<ListConfig> lists() {
                                 "任务制订日期",
                                 "制订人"};
         c.keyPos = 1;
-        c.deleteSql = deleteByKey("Tb_2_CBRW");
+        // A batch with readings keeps them: readings never lose their batch.
+        c.deleteSql = QStringLiteral(
+            "Delete From Tb_2_CBRW WHERE BH=? And Not Exists (Select 1 From Tb_2_CBJL C "
+            "Where C.RWBH=Tb_2_CBRW.BH)");
+        c.keptText = QStringLiteral("此抄表任务已有抄表数据,不能删除！");
         c.modifyEditor = "TFrm_3_CBRW";
         out.push_back(c);
     }

@@ -1,0 +1,47 @@
+#include "metering/Progress.h"
+
+#include <QHash>
+
+#include "db/TDm.h"
+#include "metering/Meters.h"
+
+namespace wy {
+
+BatchProgress batchProgress(TDm& dm, qint64 batch) {
+    BatchProgress out;
+    for (const Row& r : dm.rows("Select Count(*) As Num,FBMC From Uvw_2_AZDX Where FBXZ=? "
+                                "Group By FBMC Order By FBMC",
+                                {kHouseMeter}))
+        out.categories.push_back({r.text(1), r.integer(0)});
+    // Consumption in ten-thousandths, summed as whole numbers: exact on every database.
+    QHash<QString, Row> read;
+    for (const Row& r :
+         dm.rows("Select M.FBMC,Count(*) As Num,"
+                 "Sum(CAST(ROUND((C.BCDS-C.SCDS)*10000) AS BIGINT)) As HY,"
+                 "Sum(CASE WHEN H.FYFX='住宅' THEN CAST(ROUND((C.BCDS-C.SCDS)*10000) AS BIGINT) "
+                 "ELSE 0 END) As ZZ "
+                 "From Tb_2_CBJL C Join Tb_2_FBXX M On M.BH=C.FBBH And M.FBXZ=? "
+                 "Left Join Tb_FYXX H On H.BH=C.FYH Where C.RWBH=? Group By M.FBMC",
+                 {kHouseMeter, batch}))
+        read.insert(r.text(0), r);
+    for (CategoryProgress& c : out.categories) {
+        const auto it = read.constFind(c.category);
+        if (it != read.constEnd()) {
+            c.read = it->integer(1);
+            c.consumption = Quantity::fromUnits(it->integer(2));
+            c.residential = Quantity::fromUnits(it->integer(3));
+        }
+        out.toRead += c.toRead;
+        out.read += c.read;
+    }
+    return out;
+}
+
+QString progressText(qint64 read, qint64 toRead) {
+    if (toRead <= 0) return QStringLiteral("0");
+    // Hundredths of a percent, rounded half away from zero.
+    const qint64 h = (read * 20000 + toRead) / (2 * toRead);
+    return QString::number(h / 100) + "." + QString::number(h % 100).rightJustified(2, '0') + "%";
+}
+
+}  // namespace wy
