@@ -45,11 +45,11 @@ TEST(MeterQuantity, AmountsRoundHalfAwayToTheFen) {
         qint64 consumption, price;  // ten-thousandths
         const char* amount;
     } cases[] = {
-        {100000, 35000, "35.00"},              // 10 × 3.5
-        {12345, 10000, "1.23"},                // 1.2345 × 1 rounds down
-        {12350, 10000, "1.24"},                // a half rounds away from zero
-        {3, 5000, "0.00"},                     // 0.0003 × 0.5
-        {-12350, 10000, "-1.24"},              // a negative consumption rounds away too
+        {100000, 35000, "35.00"},               // 10 × 3.5
+        {12345, 10000, "1.23"},                 // 1.2345 × 1 rounds down
+        {12350, 10000, "1.24"},                 // a half rounds away from zero
+        {3, 5000, "0.00"},                      // 0.0003 × 0.5
+        {-12350, 10000, "-1.24"},               // a negative consumption rounds away too
         {999999999999, 99999, "999990000.00"},  // no overflow on large readings
     };
     for (const auto& c : cases)
