@@ -11,7 +11,7 @@
 
 #include "db/PreparedStatement.h"
 #include "db/TDm.h"
-#include "reports/MoneyTotals.h"
+#include "reports/output/MoneyTotals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "db/PreparedStatement.h"
-#include "reports/MoneyTotals.h"
+#include "reports/output/MoneyTotals.h"
 #include "tests/TestDb.h"
 
 namespace wy::test {

@@ -13,7 +13,7 @@
 #include "registry/HouseOrder.h"
 #include "registry/HouseReferences.h"
 #include "registry/OwnerGrid.h"
-#include "reports/MoneyTotals.h"
+#include "reports/output/MoneyTotals.h"
 #include "tests/TestShell.h"
 
 namespace wy::test {
