@@ -13,23 +13,22 @@ BatchProgress batchProgress(TDm& dm, qint64 batch) {
                                 "Group By FBMC Order By FBMC",
                                 {kHouseMeter}))
         out.categories.push_back({r.text(1), r.integer(0)});
-    // Consumption in ten-thousandths, summed as whole numbers: exact on every database.
+    // Consumption is the exact total of the current readings less that of the bases.
     QHash<QString, Row> read;
-    for (const Row& r :
-         dm.rows("Select M.FBMC,Count(*) As Num,"
-                 "Sum(CAST(ROUND((C.BCDS-C.SCDS)*10000) AS BIGINT)) As HY,"
-                 "Sum(CASE WHEN H.FYFX='住宅' THEN CAST(ROUND((C.BCDS-C.SCDS)*10000) AS BIGINT) "
-                 "ELSE 0 END) As ZZ "
-                 "From Tb_2_CBJL C Join Tb_2_FBXX M On M.BH=C.FBBH And M.FBXZ=? "
-                 "Left Join Tb_FYXX H On H.BH=C.FYH Where C.RWBH=? Group By M.FBMC",
-                 {kHouseMeter, batch}))
+    for (const Row& r : dm.rows("Select M.FBMC,Count(*) As Num,sumMoney(C.BCDS),sumMoney(C.SCDS),"
+                                "sumMoney(CASE WHEN H.FYFX='住宅' THEN C.BCDS ELSE 0 END),"
+                                "sumMoney(CASE WHEN H.FYFX='住宅' THEN C.SCDS ELSE 0 END) "
+                                "From Tb_2_CBJL C Join Tb_2_FBXX M On M.BH=C.FBBH And M.FBXZ=? "
+                                "Left Join Tb_FYXX H On H.BH=C.FYH Where C.RWBH=? Group By M.FBMC",
+                                {kHouseMeter, batch}))
         read.insert(r.text(0), r);
     for (CategoryProgress& c : out.categories) {
         const auto it = read.constFind(c.category);
         if (it != read.constEnd()) {
             c.read = it->integer(1);
-            c.consumption = Quantity::fromUnits(it->integer(2));
-            c.residential = Quantity::fromUnits(it->integer(3));
+            auto q = [&it](int col) { return Quantity::fromVariant(it->value(col)); };
+            c.consumption = q(2) - q(3);
+            c.residential = q(4) - q(5);
         }
         out.toRead += c.toRead;
         out.read += c.read;

@@ -1,24 +1,18 @@
 #include "metering/Quantity.h"
 
-#include <QRegularExpression>
-
 namespace wy {
 
 std::optional<Quantity> parseQuantity(const QString& text) {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*\\+?(\\d{1,14})(?:\\.(\\d{0,4}))?\\s*$"));
-    static const QRegularExpression fractionOnly(QStringLiteral("^\\s*\\+?\\.(\\d{1,4})\\s*$"));
-    if (!re.match(text).hasMatch() && !fractionOnly.match(text).hasMatch()) return std::nullopt;
-    return Money::parse(text.trimmed().remove('+'));
+    const TypedNumber n = parseTypedNumber(text, kReadingNumber);
+    if (!n.ok()) return std::nullopt;
+    return Quantity::fromUnits(n.units);
 }
 
 std::optional<int> parseInterval(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*\\+?(\\d{1,4})\\s*$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch()) return std::nullopt;
-    const int n = m.captured(1).toInt();
-    if (n < 1) return std::nullopt;
-    return n;
+    const TypedNumber n = parseTypedNumber(text, kWholeNumber);
+    if (!n.ok() || n.units < Quantity::kScale || n.units > 1200 * Quantity::kScale)
+        return std::nullopt;
+    return int(n.units / Quantity::kScale);
 }
 
 QString quantityText(Quantity q) {
@@ -26,13 +20,7 @@ QString quantityText(Quantity q) {
 }
 
 Money amountOf(Quantity consumption, Money unitPrice) {
-    // Both in ten-thousandths: the product has eight decimals; round it to the fen.
-    const __int128 p = __int128(consumption.units()) * unitPrice.units();
-    const __int128 fen = __int128(Money::kScale) * 100;  // ten-thousandths² per fen
-    __int128 q = p / fen, r = p % fen;
-    if (r < 0) r = -r;
-    if (2 * r >= fen) q += p < 0 ? -1 : 1;
-    return Money::fromUnits(qint64(q * 100));
+    return unitPrice.times(consumption, Rounding::HalfAwayToFen);
 }
 
 }  // namespace wy

@@ -1,18 +1,22 @@
 #pragma once
-// Meter readings, consumption and coefficients are exact quantities: ten-thousandths in an
-// int64 (the four decimals the columns hold), never floating point. They are held in the same
-// scaled integer as amounts; typed text goes through one reader here.
+// Meter readings, consumption and coefficients are exact quantities (Decimal: ten-thousandths
+// in an int64), never floating point; typed text goes through the one number parser.
 #include <QString>
 #include <optional>
 
+#include "db/Decimal.h"
 #include "db/Money.h"
+#include "db/TypedNumber.h"
 
 namespace wy {
 
-using Quantity = Money;
+using Quantity = Decimal;
 
-// A reading or coefficient as a person types it: blanks around it, digits with at most four
-// decimals, never negative. Nothing for anything else ("abc", "-3", "1e3", "1.23456").
+// Readings and coefficients: four decimals, never negative.
+inline constexpr NumberFormat kReadingNumber{4, false};
+
+// A reading or coefficient as a person types it; nothing for anything the parser refuses
+// ("abc", "-3", "1e3", "1.23456").
 std::optional<Quantity> parseQuantity(const QString& text);
 // A whole number of at least 1 (a reading interval in months).
 std::optional<int> parseInterval(const QString& text);

@@ -30,7 +30,7 @@ TFrm_3_FBLB::TFrm_3_FBLB(Context& ctx)
     Edt_LBBH.setReadOnly(true);
     Cmb_JLDW.setEditable(true);
     addField("FBMC", Edt_LBMC);
-    addField("MRDJ", Edt_MRDJ);
+    addField("MRDJ", Edt_MRDJ, FieldKind::Number);
     addField("JLDW", Cmb_JLDW);
     addField("SFFX", Cmb_SFFX);
     addFixedColumn("DSDJ", QStringLiteral("0"));
@@ -63,11 +63,6 @@ void TFrm_3_FBLB::fieldsCleared() {
     Edt_MRDJ.setText(QStringLiteral("1"));
     shownName_.clear();
     Btn_ZBDH.setEnabled(false);
-}
-
-QVariant TFrm_3_FBLB::fieldValue(const Field& f) const {
-    if (f.control == &Edt_MRDJ) return *parseInterval(Edt_MRDJ.text());
-    return RecordEditor::fieldValue(f);
 }
 
 void TFrm_3_FBLB::SaveClick() {

@@ -27,7 +27,6 @@ protected:
     void fillLookups() override;
     void rowShown(const Row& row) override;
     void fieldsCleared() override;
-    QVariant fieldValue(const Field& f) const override;
     void afterInsert(qint64 key) override;
     void afterSaved() override;
 

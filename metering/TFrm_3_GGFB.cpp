@@ -35,13 +35,12 @@ TFrm_3_GGFB::TFrm_3_GGFB(Context& ctx)
     addFixedColumn("AZBZ", QStringLiteral("尚未安装"));
     addFixedColumn("ZBLB", {});
     addField("SFFX", Cmb_SFFX);
-    addField("FBBZ1", Edt_FTXS);
+    addField("FBBZ1", Edt_FTXS, FieldKind::Decimal).format = kReadingNumber;
     addFixedColumn("LBBH", 0);
     for (Control* c : {&Edt_FBBH, &Edt_FBMC, &Cmb_FBLB, &Cmb_FBXZ, &Cmb_SFFX, &Edt_FTXS})
         requireField(*c);
     place_.wire([this](Control& c, std::function<void()> h) { on(c, Event::Change, std::move(h)); },
                 [this](PlaceLevel) { setDirty(true); });
-    on(Btn_Save, Event::Click, [this] { SaveClick(); });
     on(Btn_AZ, Event::Click, [this] { Btn_AZClick(); });
 }
 
@@ -90,17 +89,7 @@ QVariant TFrm_3_GGFB::fieldValue(const Field& f) const {
     if (c == "DYXH") return place_.entranceSerial();
     if (c == "ZBLB") return Cmb_FBLB.text();
     if (c == "LBBH") return categoryKey();
-    if (c == "FBBZ1") return parseQuantity(Edt_FTXS.text()).value_or(Quantity()).toSql();
     return RecordEditor::fieldValue(f);
-}
-
-void TFrm_3_GGFB::SaveClick() {
-    if (!Edt_FTXS.text().trimmed().isEmpty() && !parseQuantity(Edt_FTXS.text())) {
-        message(QStringLiteral("分摊系数必须是不小于0的数值(最多4位小数)！"),
-                QStringLiteral("提示"), Icon::Warning);
-        return;
-    }
-    Save();
 }
 
 void TFrm_3_GGFB::afterInsert(qint64 key) {

@@ -26,7 +26,6 @@ public:
     Control& Edt_FTXS;
     Control& Btn_AZ;
 
-    void SaveClick();
     void Btn_AZClick();
 
     // 1/N to four places for N sharing houses; 0 for none.

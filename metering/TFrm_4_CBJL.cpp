@@ -193,7 +193,7 @@ void TFrm_4_CBJL::updateRow(int gridRow) {
         else
             consumption = quantityText(used);
         if (check.isEmpty() && price && !price->isZero())
-            amount = amountOf(used, *price).toString();
+            amount = amountOf(used, Money::fromUnits(price->units())).toString();
     }
     StrGrd_Data.setCell(kConsumption, gridRow, consumption);
     StrGrd_Data.setCell(kAmount, gridRow, amount);
@@ -260,7 +260,7 @@ void TFrm_4_CBJL::Btn_SaveClick() {
             return;
         }
         const ReadingRow& r = rows_[row - 1];
-        save.push_back({r.house, r.meter, *last, *current, *price});
+        save.push_back({r.house, r.meter, *last, *current, Money::fromUnits(price->units())});
     }
     try {
         saveReadings(dm(), batch()->key, categoryKey(), login().LoginDate, login().OperatorName,

@@ -7,15 +7,6 @@ namespace wy {
 
 WY_REGISTER_WINDOW(TFrm_5_JKCB);
 
-namespace {
-// Whole units, halves away from zero.
-QString wholeText(Quantity q) {
-    const qint64 u = q.units(), s = Quantity::kScale;
-    const qint64 whole = u >= 0 ? (u + s / 2) / s : -((-u + s / 2) / s);
-    return QString::number(whole);
-}
-}  // namespace
-
 TFrm_5_JKCB::TFrm_5_JKCB(Context& ctx)
     : Window(ctx, "TFrm_5_JKCB", QStringLiteral("监控抄表进度")),
       Edt_RWBH(add(ControlKind::Edit, "Edt_RWBH", QStringLiteral("编  号:"))),
@@ -58,7 +49,7 @@ void TFrm_5_JKCB::fill() {
         Lv_Count.addRow({c.category, QString::number(c.toRead), QString::number(c.read),
                          QString::number(c.remaining()), progressText(c.read, c.toRead),
                          quantityText(c.consumption), quantityText(c.residential),
-                         wholeText(c.consumption - c.residential)});
+                         (c.consumption - c.residential).toString(0)});
     Lv_Count.addRow({QStringLiteral("合计"), QString::number(p.toRead), QString::number(p.read),
                      QString::number(p.remaining()),
                      p.toRead > 0 ? progressText(p.read, p.toRead) : QString()});
