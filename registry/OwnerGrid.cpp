@@ -6,7 +6,7 @@
 #include "db/ColumnLengths.h"
 #include "db/PreparedStatement.h"
 #include "db/TDm.h"
-#include "registry/CellValues.h"
+#include "forms/CellValues.h"
 #include "registry/HouseOrder.h"
 
 namespace wy {
