@@ -3,9 +3,9 @@
 // mode.
 #include <gtest/gtest.h>
 
-#include "admin/EstateScope.h"
+#include "forms/EstateScope.h"
 #include "core/Session.h"
-#include "reports/output/OffsetCondition.h"
+#include "reports/OffsetCondition.h"
 #include "tests/TestDb.h"
 
 namespace wy::test {

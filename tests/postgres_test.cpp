@@ -6,7 +6,7 @@
 #include "core/Control.h"
 #include "db/EngineErrors.h"
 #include "db/TDm.h"
-#include "registry/CellValues.h"
+#include "forms/CellValues.h"
 #include "registry/HouseGeneration.h"
 #include "registry/HouseLayout.h"
 #include "registry/HouseOrder.h"
