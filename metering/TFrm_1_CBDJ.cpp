@@ -1,6 +1,7 @@
 #include "metering/TFrm_1_CBDJ.h"
 
 #include "db/TDm.h"
+#include "forms/CellValues.h"
 #include "metering/Batches.h"
 
 namespace wy {
@@ -54,8 +55,10 @@ void TFrm_1_CBDJ::Btn_SaveClick() {
     try {
         Transaction t(dm());
         for (int row = 1; row < StrGrd_Data.rowCount(); ++row) {
-            const QString number = StrGrd_Data.cell(kNumber, row).trimmed();
-            const QString name = StrGrd_Data.cell(kName, row).trimmed();
+            const QString number =
+                cellText(StrGrd_Data.cell(kNumber, row), "Tb_2_CBRW", "RWBH", kNumber, row);
+            const QString name =
+                cellText(StrGrd_Data.cell(kName, row), "Tb_2_CBRW", "RWMC", kName, row);
             const qint64 key = StrGrd_Data.cell(kKey, row).toLongLong();
             if (key != 0) {
                 // Closed batches are history; an open one keeps its key, so its readings stay
@@ -83,6 +86,11 @@ void TFrm_1_CBDJ::Btn_SaveClick() {
                        login().OperatorName});
         }
         t.commit();
+    } catch (const CellError& e) {
+        StrGrd_Data.setCurrent(e.row, e.col);
+        message(QStringLiteral("数据写入失败!") + '\n' + QString::fromStdString(e.what()),
+                QStringLiteral("提示"), Icon::Error);
+        return;
     } catch (const Refusal& e) {
         message(QString::fromStdString(e.what()), QStringLiteral("提示"), Icon::Warning);
         return;
