@@ -165,7 +165,8 @@ void RecordEditor::Back() {
 
 bool RecordEditor::validate() {
     for (const Field& f : fields_)
-        if (f.required && f.control && f.control->value().trimmed().isEmpty()) return false;
+        if (f.required && f.control && f.control->value().trimmed().isEmpty())
+            return refuseAt(*f.control);
     return true;
 }
 
@@ -182,11 +183,11 @@ std::optional<QVariant> numberValue(const QString& text) {
 }
 }  // namespace
 
-bool RecordEditor::numbersValid() const {
+Control* RecordEditor::invalidNumberField() const {
     for (const Field& f : fields_)
         if (f.control && f.kind == FieldKind::Number && !numberValue(f.control->text().trimmed()))
-            return false;
-    return true;
+            return f.control;
+    return nullptr;
 }
 
 QVariant RecordEditor::fieldValue(const Field& f) const {
@@ -204,11 +205,20 @@ QVariant RecordEditor::fieldValue(const Field& f) const {
     return v;
 }
 
+bool RecordEditor::saveChanges() {
+    Save();
+    return !Btn_Save.enabled() && !refused_;
+}
+
 void RecordEditor::Save() {
+    refused_ = true;
     // Typed text in a number field that is no number is refused here, not written as 0.
-    if (!Btn_Save.enabled() || !numbersValid() || !validate()) {
+    refusedField_ = invalidNumberField();
+    if (!Btn_Save.enabled() || refusedField_ || !validate()) {
         message(QStringLiteral("数据可能不完整或违反规则，不能保存，请重新检查！"),
                 QStringLiteral("提示"), Icon::Warning);
+        // The person sees which field to correct.
+        if (refusedField_) setFocus(*refusedField_);
         setDirty(false);
         return;
     }
@@ -247,6 +257,7 @@ void RecordEditor::Save() {
         t.commit();
         currentKey_ = key;
         newRow_ = false;
+        refused_ = false;
         setDirty(false);
     } catch (const std::exception& e) {
         message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);

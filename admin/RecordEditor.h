@@ -89,9 +89,17 @@ protected:
 
     bool isNewRow() const { return newRow_; }
     void setDirty(bool dirty) { Btn_Save.setEnabled(dirty); }
+    // For validate: the field that refuses the save, shown to the person with the focus on it.
+    bool refuseAt(Control& field) {
+        refusedField_ = &field;
+        return false;
+    }
+
+    bool hasUnsavedChanges() const override { return Btn_Save.enabled(); }
+    bool saveChanges() override;
 
 private:
-    bool numbersValid() const;
+    Control* invalidNumberField() const;
     static void showInList(Control& combo, const QString& value);
     qint64 keyQuery(const QString& aggregate, const QString& condition);
     void navigateTo(qint64 key);
@@ -103,6 +111,8 @@ private:
     qint64 currentKey_ = 0;
     bool newRow_ = false;
     bool loading_ = false;
+    Control* refusedField_ = nullptr;
+    bool refused_ = false;  // the last save was refused or failed
 };
 
 }  // namespace wy

@@ -137,7 +137,11 @@ void TFrm_1_BuildHouse::Btn_EditClick() {
     }
     if (!canModify()) return;
     openWindow("TFrm_2_FYBJ", {{"KeyColumn", "BH"}, {"KeyValue", house}, {"Mode", "MODIFY"}});
-    BuildingChosen();
+    // Only the edited house is shown anew: owners typed in other rows stay until saved.
+    if (Btn_Save.enabled())
+        reloadOwnerRow(dm(), StrGrd_ZH, row);
+    else
+        BuildingChosen();
 }
 
 void TFrm_1_BuildHouse::Btn_AddFYClick() {

@@ -109,8 +109,8 @@ void TFrm_2_FYBJ::Edt_FYBHChange() {
 bool TFrm_2_FYBJ::validate() {
     if (Edt_SYSBH.text().trimmed().isEmpty() || !requiredFilled()) return false;
     for (Control* n : {&Edt_JZMJ, &Edt_SYMJ, &Edt_FYDJ, &Edt_FYZJ})
-        if (!cellNumber(n->text())) return false;
-    return bool(cellInteger(Edt_THXH.text()));
+        if (!cellNumber(n->text())) return refuseAt(*n);
+    return cellInteger(Edt_THXH.text()) ? true : refuseAt(Edt_THXH);
 }
 
 void TFrm_2_FYBJ::afterInsert(qint64 key) {

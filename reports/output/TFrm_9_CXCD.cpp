@@ -37,6 +37,7 @@ TFrm_9_CXCD::TFrm_9_CXCD(Context& ctx)
     style.height = 320;
     on(Cmb_XQMC, Event::Change, [this] { Cmb_XQMCChange(); });
     on(Cmb_LDMC, Event::Change, [this] { Cmb_LDMCChange(); });
+    setDefaultButton(Btn_OK);
     on(Btn_OK, Event::Click, [this] { Btn_OKClick(); });
     on(Btn_Cancel, Event::Click, [this] { Close(mrCancel); });
 }
