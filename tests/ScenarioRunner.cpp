@@ -107,7 +107,7 @@ private:
     }
 
     // The real view of the window, when the scenario plays through the real views.
-    bool real() const { return shell_.realViews(); }
+    bool real() const { return shell_.realViews() && !onLogic_; }
     ViewDriver view(Control& c) { return ViewDriver(c, shell_.viewOf(*c.owner())); }
 
     void fireOn(Control& c, Event e, EventArgs args = {}) {
@@ -244,6 +244,11 @@ private:
         QStringList t = tokenize(text, lineNo);
         if (t.isEmpty()) return;
         t.replaceInStrings("$TMP", files_.path());
+        // A step no person can take on the screen (a disabled list, a hidden column's header)
+        // still checks the logic's answer: it is played on the window logic in both runs.
+        onLogic_ = t[0] == "logic";
+        if (onLogic_) t.removeFirst();
+        if (t.isEmpty()) fail("logic what?");
         const QString cmd = t[0];
         if (cmd == "database") {
             need(t, 2);
@@ -337,7 +342,10 @@ private:
             need(t, 3);
             Control& c = ctrl(t[1]);
             if (!cellEditable(c, c.row(), c.col()))
-                fail(QString("%1: cell %2,%3 cannot be edited").arg(c.name()).arg(c.col()).arg(c.row()));
+                fail(QString("%1: cell %2,%3 cannot be edited")
+                         .arg(c.name())
+                         .arg(c.col())
+                         .arg(c.row()));
             if (real()) {
                 view(c).type(t[2]);
                 return;
@@ -414,6 +422,7 @@ private:
     }
 
     const Scenario& scenario_;
+    bool onLogic_ = false;
     size_t next_ = 0;
     int line_ = 0;
     bool demo_ = false;

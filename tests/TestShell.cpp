@@ -45,8 +45,8 @@ QMessageBox::StandardButton buttonFor(const QString& answer) {
 }
 }  // namespace
 
-Answer TestShell::askInBox(const QString& text, const QString& caption, Icon icon,
-                           Buttons buttons, const QString& answer) {
+Answer TestShell::askInBox(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                           const QString& answer) {
     // The real box is answered as a person would: by clicking the button of that answer, once
     // the box is on the screen. A box without that button is closed and the step fails.
     bool fits = true;

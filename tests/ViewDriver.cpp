@@ -121,7 +121,8 @@ void ViewDriver::set(const QString& value) {
     if (auto* b = qobject_cast<QAbstractButton*>(target_)) {
         const bool on = value == "1" || value.compare("true", Qt::CaseInsensitive) == 0;
         if (b->isChecked() == on) return;
-        if (!on && qobject_cast<QRadioButton*>(b)) fail(c_.name() + ": a radio button is cleared by choosing another");
+        if (!on && qobject_cast<QRadioButton*>(b))
+            fail(c_.name() + ": a radio button is cleared by choosing another");
         QTest::mouseClick(b, Qt::LeftButton);
         return;
     }
@@ -152,14 +153,24 @@ void ViewDriver::enter() {
 
 void ViewDriver::cell(int col, int row, const QString& value) {
     auto* view = as<QAbstractItemView>("typed into");
-    const QModelIndex i = ui::viewIndex(view, row, col);
+    QModelIndex i = ui::viewIndex(view, row, col);
     if (!i.isValid()) fail(QString("%1 has no cell %2,%3").arg(c_.name()).arg(col).arg(row));
-    if (!(i.flags() & Qt::ItemIsEditable))
-        fail(QString("%1: cell %2,%3 cannot be edited").arg(c_.name()).arg(col).arg(row));
     view->setFocus();
     view->scrollTo(i);
-    const QRect r = view->visualRect(i);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    // A click makes another cell current (and opens its editor); the current cell is edited
+    // with F2, since a click on it would wait for a possible double click.
+    if (view->currentIndex() == i && view->selectionModel()->isSelected(i))
+        QTest::keyClick(view, Qt::Key_F2);
+    else
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(i).center());
+    settle();
+    // What the click started may have changed the rows: the cell is found again.
+    i = ui::viewIndex(view, row, col);
+    if (!(i.flags() & Qt::ItemIsEditable)) {
+        // A cell that takes no typing: the keys go nowhere, as they would for a person.
+        typeInto(view, value);
+        return;
+    }
     if (!view->indexWidget(i)) view->edit(i);
     auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(i));
     if (!editor) fail(c_.name() + ": no editor opened on the cell");
@@ -174,7 +185,7 @@ namespace {
 QLineEdit* openEditor(QAbstractItemView* view) {
     const QModelIndex i = view->currentIndex();
     if (!i.isValid()) return nullptr;
-    if (!view->indexWidget(i)) view->edit(i);
+    if (!view->indexWidget(i)) QTest::keyClick(view, Qt::Key_F2);
     return qobject_cast<QLineEdit*>(view->indexWidget(i));
 }
 }  // namespace
@@ -212,6 +223,16 @@ void ViewDriver::select(int row, int col, bool twice) {
         return;
     }
     auto* view = as<QAbstractItemView>("clicked on a row");
+    if (row < 0 && c_.row() < 0) {
+        // No row chosen: the person clicks below the rows.
+        const QPoint below(4, view->viewport()->height() - 4);
+        if (view->indexAt(below).isValid()) fail(c_.name() + " has no room below its rows");
+        if (twice)
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, below);
+        else
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, below);
+        return;
+    }
     if (row < 0) row = c_.row();
     if (col < 0) col = std::max(c_.col(), 0);
     QModelIndex i = ui::viewIndex(view, row, col);
@@ -243,14 +264,16 @@ void ViewDriver::header(int col) {
     QHeaderView* h = nullptr;
     if (auto* tv = qobject_cast<QTableView*>(view)) h = tv->horizontalHeader();
     if (auto* tr = qobject_cast<QTreeView*>(view)) h = tr->header();
-    if (!h || h->isSectionHidden(col)) fail(QString("%1 shows no header %2").arg(c_.name()).arg(col));
+    if (!h || h->isSectionHidden(col))
+        fail(QString("%1 shows no header %2").arg(c_.name()).arg(col));
     const QPoint p(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
 }
 
 void ViewDriver::page(int index) {
     auto* tabs = as<QTabWidget>("turned");
-    if (index < 0 || index >= tabs->count()) fail(QString("%1 has no page %2").arg(c_.name()).arg(index));
+    if (index < 0 || index >= tabs->count())
+        fail(QString("%1 has no page %2").arg(c_.name()).arg(index));
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }

@@ -6,15 +6,16 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QItemSelectionModel>
-#include <QPushButton>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -158,6 +159,14 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::MouseButtonPress:
             takenAtPress_ = taken_;  // a list's viewport
+            break;
+        case QEvent::MouseButtonDblClick:
+            // A double click below the rows still reaches the window (it says to pick a row).
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched->parent()))
+                if (!view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint())
+                         .isValid())
+                    if (Control* c = controlOf(view))
+                        window_.fire(c->name(), Event::DblClick, {c->row(), c->col()});
             break;
         case QEvent::KeyPress:
             if (isEnterKey(event)) {
@@ -307,10 +316,12 @@ void Binder::bindItems(Control& c, QAbstractItemView* view) {
     auto fire = [this, win, name](Event e, EventArgs a = {}) {
         if (!syncing_) win->fire(name, e, a);
     };
-    connect(model, &ControlModel::cellEdited, this,
-            [fire](int row, int col) { fire(Event::Change, {row, col}); });
-    connect(model, &ControlModel::rowChecked, this,
-            [fire](int row) { fire(Event::Check, {row, -1}); });
+    connect(model, &ControlModel::cellEdited, this, [fire](int row, int col) {
+        fire(Event::Change, {row, col});
+    });
+    connect(model, &ControlModel::rowChecked, this, [fire](int row) {
+        fire(Event::Check, {row, -1});
+    });
     // The row a person reached, by click or keys. Qt makes a clicked row current before it
     // selects it, so the row is taken when it is both, whichever signal comes last.
     auto take = [this, &c, view, fire](QModelIndex index, bool clicked) {
@@ -337,12 +348,11 @@ void Binder::bindItems(Control& c, QAbstractItemView* view) {
         // A click on the row that was selected already: nothing new was taken since the press.
         if (taken_ == takenAtPress_) take(i, true);
     });
-    connect(view, &QAbstractItemView::doubleClicked, this,
-            [&c, view, fire](const QModelIndex& i) {
-                const int row = controlRow(view, i), col = controlCol(view, i);
-                c.setCurrent(row, col);
-                fire(Event::DblClick, {row, col});
-            });
+    connect(view, &QAbstractItemView::doubleClicked, this, [&c, view, fire](const QModelIndex& i) {
+        const int row = controlRow(view, i), col = controlCol(view, i);
+        c.setCurrent(row, col);
+        fire(Event::DblClick, {row, col});
+    });
     QHeaderView* header = nullptr;
     if (auto* tv = qobject_cast<QTableView*>(view)) header = tv->horizontalHeader();
     if (auto* tr = qobject_cast<QTreeView*>(view)) header = tr->header();
@@ -355,10 +365,10 @@ void Binder::bindItems(Control& c, QAbstractItemView* view) {
             return;
         }
         // No sorting of its own: the view sorts, the control's rows keep their numbers.
-        const Qt::SortOrder order = proxy->sortColumn() == col && proxy->sortOrder() ==
-                                                                      Qt::AscendingOrder
-                                        ? Qt::DescendingOrder
-                                        : Qt::AscendingOrder;
+        const Qt::SortOrder order =
+            proxy->sortColumn() == col && proxy->sortOrder() == Qt::AscendingOrder
+                ? Qt::DescendingOrder
+                : Qt::AscendingOrder;
         proxy->sort(col, order);
         header->setSortIndicatorShown(true);
         header->setSortIndicator(col, order);

@@ -162,8 +162,7 @@ void ControlModel::showRows(int rows) {
     }
     if (dirtyFirst_ >= 0 && rows_ > 0 && cols_ > 0) {
         const int last = std::min(dirtyLast_, rows_ - 1);
-        if (dirtyFirst_ <= last)
-            Q_EMIT dataChanged(index(dirtyFirst_, 0), index(last, cols_ - 1));
+        if (dirtyFirst_ <= last) Q_EMIT dataChanged(index(dirtyFirst_, 0), index(last, cols_ - 1));
     }
     dirtyFirst_ = dirtyLast_ = -1;
 }
@@ -205,8 +204,8 @@ bool SortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) cons
         const int width = int(std::max(fa.size(), fb.size()));
         fa = fa.leftJustified(width, '0');
         fb = fb.leftJustified(width, '0');
-        const bool less = wa.size() != wb.size() ? wa.size() < wb.size()
-                                                 : (wa != wb ? wa < wb : fa < fb);
+        const bool less =
+            wa.size() != wb.size() ? wa.size() < wb.size() : (wa != wb ? wa < wb : fa < fb);
         const bool equal = wa == wb && fa == fb;
         return na ? (!less && !equal) : less;
     }

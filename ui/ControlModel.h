@@ -42,12 +42,12 @@ private:
     bool numericColumn(int col) const;
 
     Control& c_;
-    int rows_ = 0;          // rows the view knows
+    int rows_ = 0;  // rows the view knows
     int cols_ = 0;
-    int dirtyFirst_ = -1;   // model rows whose cells changed, not shown yet
+    int dirtyFirst_ = -1;  // model rows whose cells changed, not shown yet
     int dirtyLast_ = -1;
     bool scheduled_ = false;
-    bool editing_ = false;  // the view's own edit: not echoed back to it
+    bool editing_ = false;          // the view's own edit: not echoed back to it
     mutable QVector<int> numeric_;  // per column: -1 unknown, 0 text, 1 numbers
 };
 
