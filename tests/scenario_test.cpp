@@ -38,7 +38,9 @@ TEST_P(ScenarioFileRealViews, Plays) {
 }
 
 std::string fileName(const ::testing::TestParamInfo<std::string>& info) {
-    return QFileInfo(QString::fromStdString(info.param)).baseName().toStdString();
+    // "registry/house_list.scn" is named registry_house_list.
+    const QFileInfo file(QString::fromStdString(info.param));
+    return QString(file.dir().dirName() + "_" + file.baseName()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioFile, ::testing::ValuesIn(files()), fileName);
