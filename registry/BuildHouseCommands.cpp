@@ -29,6 +29,7 @@ void TFrm_1_BuildHouse::Generate() {
     const QString prefix = Edt_FHQZ.text().trimmed();
     if (prefix.isEmpty() && dm().integer("SELECT COUNT(*) FROM Tb_SYS_AREA") > 1) {
         message(QStringLiteral("注意：房号前缀一栏不能为空,请阅读下面的说明！"));
+        setFocus(Edt_FHQZ);
         return;
     }
     if (!askYesNo(QStringLiteral("是否立即生成本栋房源？"), QStringLiteral("^!^"), Icon::Warning))
