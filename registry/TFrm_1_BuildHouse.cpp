@@ -200,7 +200,7 @@ bool TFrm_1_BuildHouse::savePage(int page) {
             saveLayout(dm(), grid, LayoutGrid(page), b_);
         t.commit();
     } catch (const CellError& e) {
-        message(QStringLiteral("数据写入失败!"));
+        message(QStringLiteral("数据写入失败!") + '\n' + QString::fromStdString(e.what()));
         // The person sees the cell to correct.
         grid.setCurrent(e.row, e.col);
         setFocus(grid);
