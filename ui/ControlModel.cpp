@@ -139,19 +139,9 @@ void ControlModel::rowsInserted(int first, int count) {
 }
 
 void ControlModel::rowsRemoved(int first, int count) {
-    numeric_.clear();
-    // Rows appended before, not shown yet, come first, so that the indexes agree.
-    const int before = c_.rowCount() + count;
-    const int headerRows = c_.kind() == ControlKind::Grid ? std::min(c_.fixedRows(), before) : 0;
-    showRows(before - headerRows);
-    const int model = first - headerRows;
-    if (model < 0 || model + count > rows_ || headerRows != firstRow()) {
-        reset();
-        return;
-    }
-    beginRemoveRows({}, model, model + count - 1);
-    rows_ -= count;
-    endRemoveRows();
+    // Rows go away when a list is refilled or a row deleted: shown anew as a whole (the sorting
+    // proxy does not take the removal of rows it has not mapped yet).
+    reset();
 }
 
 void ControlModel::showRows(int rows) {

@@ -1,8 +1,9 @@
 #pragma once
 // A table model over a grid or list-view control: the view reads the control's cells directly,
 // so a grid of thousands of rows costs no copying. The model follows the control by cells and
-// rows (a full reset only for a refill); appended rows and changed cells are gathered and shown
-// once the current event is done, so a fill row by row costs one repaint.
+// appended rows (a full reset only for a refill or removed rows); appended rows and changed
+// cells are gathered and shown once the current event is done, so a fill row by row costs one
+// repaint, and a typed cell keeps the view's current cell and editor.
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
