@@ -1,7 +1,6 @@
 #include "registry/OwnerGrid.h"
 
 #include "core/Control.h"
-#include "db/ColumnLengths.h"
 #include "db/PreparedStatement.h"
 #include "db/TDm.h"
 #include "forms/CellValues.h"
@@ -31,13 +30,8 @@ QString cell(const Control& g, int col, int row) {
     return g.cell(col, row).trimmed();
 }
 
-// A text cell, refused when it is longer than its table column takes.
 QString text(const Control& g, int col, int row, const char* table, const char* column) {
-    const QString t = cell(g, col, row);
-    const int limit = columnLength(table, column);
-    if (limit > 0 && t.size() > limit)
-        throw CellError(col, row, QStringLiteral("内容太长,最多%1个字:").arg(limit) + t);
-    return t;
+    return cellText(g.cell(col, row), table, column, col, row);
 }
 
 QVariant area(const Control& g, int col, int row) {
