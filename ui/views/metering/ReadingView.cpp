@@ -1,6 +1,6 @@
 // The reading window: the batch, category and place lists over the reading grid. Typing a
-// reading and pressing Enter goes to the same column of the next house, ready to type; a row
-// whose reading decreases is painted at once.
+// reading and pressing Enter goes to the same column of the next house, ready to type (Tab
+// still moves along the row); a row whose reading decreases is painted at once.
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTimer>
 
 #include "metering/TFrm_4_CBJL.h"
+#include "ui/GridView.h"
 #include "ui/ViewRegistry.h"
 #include "ui/Widgets.h"
 #include "ui/views/forms/PlaceRow.h"
@@ -19,15 +19,15 @@ namespace wy::ui {
 namespace {
 
 // Paints a row whose check column holds a flag.
-class FlaggedRowDelegate : public QStyledItemDelegate {
+class FlaggedRowDelegate : public GridDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using GridDelegate::GridDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const QString flag =
             index.sibling(index.row(), TFrm_4_CBJL::kCheck).data(Qt::DisplayRole).toString();
         if (!flag.isEmpty()) p->fillRect(option.rect, QColor(255, 205, 205));
-        QStyledItemDelegate::paint(p, option, index);
+        GridDelegate::paint(p, option, index);
     }
 };
 
@@ -41,28 +41,29 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || pending_) return false;
+        if (e->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != table_ && !table_->isAncestorOf(w))) return false;
-        pending_ = true;
-        // After the editor has handed its text to the grid.
-        QTimer::singleShot(0, this, [this] {
-            pending_ = false;
-            const QModelIndex at = table_->currentIndex();
-            if (!at.isValid()) return;
-            const QModelIndex next = at.sibling(at.row() + 1, at.column());
-            if (!next.isValid()) return;
+        if (w != table_) {
+            // The cell's editor: hand its text to the grid and close it, as Tab would.
+            QMetaObject::invokeMethod(table_, "commitData", Q_ARG(QWidget*, w));
+            QMetaObject::invokeMethod(
+                table_, "closeEditor", Q_ARG(QWidget*, w),
+                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        }
+        const QModelIndex at = table_->currentIndex();
+        const QModelIndex next = at.isValid() ? at.sibling(at.row() + 1, at.column()) : at;
+        if (next.isValid()) {
             table_->setCurrentIndex(next);
             if (next.flags() & Qt::ItemIsEditable) table_->edit(next);
-        });
-        return false;
+        }
+        return true;
     }
 
 private:
     QTableView* table_;
-    bool pending_ = false;
 };
 
 void buildReading(Window& w, QWidget* host) {
