@@ -315,6 +315,10 @@ private:
             fireOn(c, Event::Change);
         } else if (cmd == "close") {
             top().closeCommand();
+        } else if (cmd == "cancel") {
+            need(t, 4);
+            if (t[1] != "job" || t[2] != "at") fail("expected: cancel job at N");
+            shell_.cancelJobAt = t[3].toInt();
         } else if (cmd == "clipboard") {
             need(t, 2);
             shell_.clipboard = t[1];

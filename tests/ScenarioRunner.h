@@ -15,6 +15,8 @@
 //   check Lv_Mod 1 true | page pgMain 2 | close
 //   answer yes|no|ok|cancel | answer text "2025" | answer file "/path"
 //   clipboard "a\tb\n"                      what the clipboard holds (\t \n \r escapes)
+//   cancel job at 100                        the person cancels the next long job (shell().runJob)
+//                                            once its progress reaches 100
 //   expect message "text" [caption "提示"]   the next thing shown to the person
 //   expect no message
 //   expect window TFrm_Main | expect no window
