@@ -1,8 +1,10 @@
 #include "app/TFrm_Main.h"
 
-#include "app/ModuleAccess.h"
+#include "db/CompanySettings.h"
 #include "db/OperationLog.h"
 #include "db/TDm.h"
+#include "db/TypedNumber.h"
+#include "forms/ModuleAccess.h"
 
 namespace wy {
 
@@ -125,7 +127,7 @@ TFrm_Main::TFrm_Main(Context& ctx)
         on(b, Event::Click, [this, module = wb.module] { CheckModuleAccess(module); });
     }
     on(SpeedButton1, Event::Click, [this] {
-        if (login().AccessLevel < 2 && !login().isAdministrator()) {
+        if (!levelMayModify(login().AccessLevel, login())) {
             message(QStringLiteral("无修改权限:请联系管理员"));
             return;
         }
@@ -299,7 +301,7 @@ std::function<void()> TFrm_Main::openQueryWizard(const QString& category, const 
 }
 
 void TFrm_Main::openAddress(const QString& setting, const QString& fallback) {
-    QString address = dm().text("Select CSZ From Tb_SYS_Param Where CSMC=? And BJ=9", {setting});
+    QString address = companySetting(dm(), setting);
     if (address.isEmpty()) address = fallback;
     if (!address.isEmpty()) shell().openUrl(address);
 }
@@ -472,15 +474,12 @@ void TFrm_Main::OpenReport(int flag, const QString& number, const QString& table
             openWindow("TFrm_12_KCCX", {{"Mode", 2}});
             return;
         case 6001: {
-            QString year = askYear()->trimmed();
-            bool isNumber = false;
-            year.toInt(&isNumber);
-            if (!isNumber) {
-                message(QStringLiteral("'%1' 不是有效的整数值").arg(year), QStringLiteral("错误"),
-                        Icon::Error);
+            const auto year = parseTypedYear(*askYear());
+            if (!year) {
+                message(QStringLiteral("请输入四位数字的年度！"));
                 return;
             }
-            openWindow("TFrm_5_AYReport", {{"Year", year}, {"Mode", 1}});
+            openWindow("TFrm_5_AYReport", {{"Year", QString::number(*year)}, {"Mode", 1}});
             return;
         }
         case 7003:
