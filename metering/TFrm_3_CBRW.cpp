@@ -22,12 +22,10 @@ TFrm_3_CBRW::TFrm_3_CBRW(Context& ctx)
     addField("JHQSRQ", Dat_JHQSRQ, FieldKind::Date);
     addField("JHJZRQ", Dat_JHJZRQ, FieldKind::Date);
     addField("RWRQ", Dat_RWRQ, FieldKind::Date);
-    addFixedColumn("DJR", {});
+    addMappedColumn("DJR");
     // The state belongs to the register and the closing, never to this editor: saving a closed
     // batch must not reopen it (its readings would be saved onto the meters again).
-    keepColumn("RWZT");
-    keepColumn("SJJZRQ");
-    keepColumn("RWJD");
+    addFixedColumn("RWZT", kBatchOpen);
     requireField(Edt_RWBH);
     requireField(Edt_RWMC);
 }
@@ -49,10 +47,6 @@ QVariant TFrm_3_CBRW::fieldValue(const Field& f) const {
         return month.isEmpty() ? month : month + "-01";
     }
     return RecordEditor::fieldValue(f);
-}
-
-void TFrm_3_CBRW::afterInsert(qint64 key) {
-    dm().exec("Update Tb_2_CBRW Set RWZT=? Where BH=? And RWZT Is Null", {kBatchOpen, key});
 }
 
 }  // namespace wy

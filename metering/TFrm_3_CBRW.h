@@ -22,7 +22,6 @@ protected:
     void rowShown(const Row& row) override;
     void fieldsCleared() override;
     QVariant fieldValue(const Field& f) const override;
-    void afterInsert(qint64 key) override;
 };
 
 }  // namespace wy

@@ -77,7 +77,7 @@ void TFrm_3_FBLB::SaveClick() {
     Save();
 }
 
-void TFrm_3_FBLB::afterInsert(qint64 key) {
+void TFrm_3_FBLB::afterWrite(qint64 key) {
     // Meters find their category by its key; their copies of its name and fee item follow it
     // in the same transaction, so a rename never disconnects them from reading and charging.
     carryCategoryToMeters(dm(), {key, Edt_LBMC.text().trimmed(), Cmb_SFFX.text().trimmed()},

@@ -27,7 +27,7 @@ protected:
     void fillLookups() override;
     void rowShown(const Row& row) override;
     void fieldsCleared() override;
-    void afterInsert(qint64 key) override;
+    void afterWrite(qint64 key) override;
     void afterSaved() override;
 
 private:

@@ -29,14 +29,14 @@ TFrm_3_GGFB::TFrm_3_GGFB(Context& ctx)
     addField("FBMC", Edt_FBMC);
     for (const char* c :
          {"XQBH", "XQMC", "LDBH", "LDMC", "LCBH", "DYBH", "FYBH", "LDXH", "LCXH", "DYXH"})
-        addFixedColumn(QString::fromLatin1(c), 0);
+        addMappedColumn(QString::fromLatin1(c));
     addField("FBLB", Cmb_FBLB);
     addField("FBXZ", Cmb_FBXZ);
     addFixedColumn("AZBZ", QStringLiteral("尚未安装"));
-    addFixedColumn("ZBLB", {});
+    addMappedColumn("ZBLB");
     addField("SFFX", Cmb_SFFX);
     addField("FBBZ1", Edt_FTXS, FieldKind::Decimal).format = kReadingNumber;
-    addFixedColumn("LBBH", 0);
+    addMappedColumn("LBBH");
     for (Control* c : {&Edt_FBBH, &Edt_FBMC, &Cmb_FBLB, &Cmb_FBXZ, &Cmb_SFFX, &Edt_FTXS})
         requireField(*c);
     place_.wire([this](Control& c, std::function<void()> h) { on(c, Event::Change, std::move(h)); },
@@ -87,12 +87,13 @@ QVariant TFrm_3_GGFB::fieldValue(const Field& f) const {
     if (c == "LDXH") return place_.buildingSerial();
     if (c == "LCXH") return place_.floorSerial();
     if (c == "DYXH") return place_.entranceSerial();
+    if (c == "FYBH") return 0;  // a total/shared meter belongs to no one house
     if (c == "ZBLB") return Cmb_FBLB.text();
     if (c == "LBBH") return categoryKey();
     return RecordEditor::fieldValue(f);
 }
 
-void TFrm_3_GGFB::afterInsert(qint64 key) {
+void TFrm_3_GGFB::afterWrite(qint64 key) {
     // Re-saving a meter that already has houses keeps it installed.
     dm().exec(
         "Update Tb_2_FBXX Set AZBZ='已经安装' Where BH=? And Exists (Select 1 From Tb_2_AZDX "

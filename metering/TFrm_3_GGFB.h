@@ -36,7 +36,7 @@ protected:
     void rowShown(const Row& row) override;
     void fieldsCleared() override;
     QVariant fieldValue(const Field& f) const override;
-    void afterInsert(qint64 key) override;
+    void afterWrite(qint64 key) override;
     QString scope() const override { return QStringLiteral("FBXZ<>'户表'"); }
 
 private:
