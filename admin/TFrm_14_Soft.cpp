@@ -57,6 +57,12 @@ TFrm_14_Soft::TFrm_14_Soft(Context& ctx)
     on(Btn_Close, Event::Click, [this] { Close(); });
 }
 
+bool TFrm_14_Soft::setParam(const QString& name, const QVariant& value) {
+    if (name != QLatin1String("Operator")) return Window::setParam(name, value);
+    Operator = value.toString().trimmed();
+    return true;
+}
+
 void TFrm_14_Soft::FormShow() {
     Lv_Mod.beginUpdate();
     Lv_Mod.clearRows();
@@ -71,6 +77,13 @@ void TFrm_14_Soft::FormShow() {
     Cmb_YH.setItems(operators);
     Cmb_YH.setItemIndex(-1);
     for (int i = 0; i < int(cmb.size()); ++i) setLevel(i, 0);
+    // Opened for one operator: his rights are what the person came to change.
+    for (int i = 0; i < operators.size(); ++i)
+        if (!Operator.isEmpty() && operators[i].compare(Operator, Qt::CaseInsensitive) == 0) {
+            Cmb_YH.setItemIndex(i);
+            Cmb_YHChange();
+            break;
+        }
 }
 
 QString TFrm_14_Soft::chosenOperator() const {
@@ -120,7 +133,7 @@ void TFrm_14_Soft::Btn_SureClick() {
     try {
         saveRights(operatorNo);
     } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
         return;
     }
     message(QStringLiteral("已经成功为此用户指定了操作范围和操作权限！"));

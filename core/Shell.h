@@ -1,6 +1,7 @@
 #pragma once
 // The one seam between window logic and the person at the screen. The Qt shell shows real
 // dialogs; the test shell answers from a script and records what was shown.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -63,6 +64,14 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
     virtual std::unique_ptr<Progress> progress(const QString& title, int maximum) = 0;
     virtual void printPreview(const PrintJob& job) = 0;
+
+    // What was chosen last on this workstation, by key (core/Remembered.h keys it by operator).
+    // This keeps it for the run only; the Qt shell keeps it between runs.
+    virtual QString remembered(const QString& key) { return remembered_.value(key); }
+    virtual void remember(const QString& key, const QString& value) { remembered_[key] = value; }
+
+private:
+    QHash<QString, QString> remembered_;
 };
 
 }  // namespace wy

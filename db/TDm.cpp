@@ -42,12 +42,27 @@ QString errorText(const QSqlError& e) {
     return t.isEmpty() ? e.text().trimmed() : t;
 }
 
+// The engine's error as an exception: a missing table or view (SQLite's "no such table", the
+// PostgreSQL state 42P01) means a module that is not installed yet.
+[[noreturn]] void throwStatementError(const QSqlError& e) {
+    const QString text = errorText(e);
+    if (text.contains(QLatin1String("no such table"), Qt::CaseInsensitive) ||
+        e.nativeErrorCode() == QLatin1String("42P01"))
+        throw MissingTableError(text.toStdString());
+    throw DbError(text.toStdString());
+}
+
 bool isLockError(const QString& text) {
     return text.contains("locked", Qt::CaseInsensitive) ||
            text.contains("busy", Qt::CaseInsensitive);
 }
 
 }  // namespace
+
+QString errorMessage(const std::exception& e) {
+    if (dynamic_cast<const MissingTableError*>(&e)) return QStringLiteral("该功能模块尚未安装。");
+    return QString::fromStdString(e.what());
+}
 
 // ---------------------------------------------------------------- Row
 
@@ -349,10 +364,10 @@ QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (binds.isEmpty()) {
-        if (!q.exec(sql)) throw DbError(errorText(q.lastError()).toStdString());
+        if (!q.exec(sql)) throwStatementError(q.lastError());
         return q;
     }
-    if (!q.prepare(sql)) throw DbError(errorText(q.lastError()).toStdString());
+    if (!q.prepare(sql)) throwStatementError(q.lastError());
     for (int i = 0; i < binds.size(); ++i) {
         // Text from an empty field is empty text, never NULL.
         const QVariant& v = binds[i];
@@ -361,7 +376,7 @@ QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
         else
             q.bindValue(i, v);
     }
-    if (!q.exec()) throw DbError(errorText(q.lastError()).toStdString());
+    if (!q.exec()) throwStatementError(q.lastError());
     return q;
 }
 
@@ -381,7 +396,7 @@ Rows TDm::rows(const QString& sql, const Binds& binds) {
         for (int i = 0; i < rec.count(); ++i) values[i] = q.value(i);
         out.append(Row(std::move(values), names));
     }
-    if (q.lastError().isValid()) throw DbError(errorText(q.lastError()).toStdString());
+    if (q.lastError().isValid()) throwStatementError(q.lastError());
     return out;
 }
 

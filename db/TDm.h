@@ -22,6 +22,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A statement named a table or view this database does not have: the module it belongs to is
+// not installed yet. Windows say so instead of showing the engine's text.
+class MissingTableError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// What to show the person for an error a handler caught.
+QString errorMessage(const std::exception& e);
+
 // One result row. Columns are found by position or, ignoring letter case, by name.
 class Row {
 public:

@@ -1,0 +1,175 @@
+// The desktop side of the windows as a person meets it: what the shell hands the desktop to
+// open, the order of the main window's steps, the settings grid's names, and grids whose first
+// columns stay in place while the rest scroll sideways.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolButton>
+
+#include "core/Window.h"
+#include "registry/OwnerGrid.h"
+#include "tests/TestDb.h"
+#include "tests/TestShell.h"
+#include "ui/ControlModel.h"
+#include "ui/GridView.h"
+#include "ui/QtShell.h"
+
+namespace wy::test {
+namespace {
+
+TEST(DesktopUrl, APathIsAFileAWebAddressStaysANameIsAShippedDocument) {
+    struct Case {
+        QString address;
+        bool localFile;
+        bool relative;
+    };
+    const Case cases[] = {
+        {"/tmp/model.xlsx", true, false},
+        {"/tmp/带 空格/报表-1.xlsx", true, false},
+        {"https://www.morvek.com/support", false, false},
+        {"help.html", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        const QUrl url = ui::desktopUrl(c.address);
+        EXPECT_EQ(url.isLocalFile(), c.localFile);
+        EXPECT_EQ(url.isRelative(), c.relative);
+        if (c.localFile) {
+            EXPECT_EQ(url.toLocalFile(), c.address);
+        }
+    }
+}
+
+class DesktopView : public ::testing::Test {
+protected:
+    DesktopView() { ctx.logInAsAdministrator(); }
+    TestDb db;
+    TestShell shell;
+    Context ctx{db.dm(), shell, {}};
+};
+
+// The visible tool buttons and arrows of the wizard page that holds `button`, left to right.
+QStringList pageRow(QWidget* host, const QString& button) {
+    auto* first = host->findChild<QWidget*>(button);
+    QStringList shown;
+    if (!first) return shown;
+    QLayout* row = first->parentWidget()->layout();
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget* w = row->itemAt(i)->widget();
+        if (!w || w->isHidden()) continue;
+        if (auto* arrow = qobject_cast<QLabel*>(w))
+            shown << "→" + arrow->toolTip();
+        else
+            shown << w->objectName();
+    }
+    return shown;
+}
+
+TEST_F(DesktopView, TheReadingStepEndsWithClosingTheReadingsAndEveryArrowSaysWhatComesNext) {
+    auto w = createWindow("TFrm_Main", ctx);
+    QMainWindow host;
+    ui::buildView(*w, &host);
+    const QStringList row = pageRow(&host, "btn301");
+    ASSERT_EQ(row.size(), 5) << row.join(' ').toStdString();
+    EXPECT_EQ(row[0], "btn301");
+    EXPECT_EQ(row[2], "btn302");
+    EXPECT_EQ(row[4], "SpeedButton1");
+    EXPECT_TRUE(row[3].contains("结束抄表")) << row[3].toStdString();
+    for (const char* name : {"btn202", "btn302", "btn412", "SpeedButton1"})
+        EXPECT_FALSE(w->control(name).hint().isEmpty()) << name;
+}
+
+TEST_F(DesktopView, HelpAndWebLinksSayWhenTheDesktopHasNoBrowser) {
+    auto w = createWindow("TFrm_Main", ctx);
+    shell.desktopOpens = false;
+    for (const char* command : {"Mn_HelpFile", "Mn_WebSite", "btn4"}) {
+        SCOPED_TRACE(command);
+        shell.messages.clear();
+        w->fire(command, Event::Click);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_TRUE(shell.messages[0].text.contains("浏览器"));
+    }
+    shell.messages.clear();
+    shell.desktopOpens = true;
+    w->fire("Mn_HelpFile", Event::Click);
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_EQ(shell.urls.last(), "help.html");
+}
+
+TEST_F(DesktopView, TheSettingsGridShowsEachSettingsName) {
+    auto w = createWindow("TFrm_1_Corp", ctx);
+    ui::WindowDialog dialog(*w);
+    w->beginShow();
+    auto* grid = dialog.findChild<QTableView*>("StrGrd_Data");
+    ASSERT_TRUE(grid);
+    EXPECT_FALSE(grid->isColumnHidden(0));
+    EXPECT_GT(grid->columnWidth(0), 0);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "参数名称");
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "网站首页");
+}
+
+TEST_F(DesktopView, FrozenColumnsStayInSightWhileTheOthersScroll) {
+    Control grid(ControlKind::Grid, "StrGrd_X", nullptr);
+    grid.setColCount(8);
+    grid.setFixedRows(1);
+    grid.setRowCount(4);
+    for (int c = 0; c < 8; ++c) grid.setCell(c, 0, QString("列%1").arg(c));
+    grid.setEditableCells(true);
+    ui::GridView view(grid);
+    view.verticalHeader()->hide();
+    view.setModel(new ui::ControlModel(grid, &view));
+    for (int c = 0; c < 8; ++c) view.setColumnWidth(c, 90);
+    view.setColumnHidden(0, true);  // a hidden key column, as grids keep them
+    view.resize(400, 200);
+    view.setFrozenColumns(3);
+    view.show();
+    QApplication::processEvents();
+
+    QTableView* frozen = nullptr;
+    for (auto* child : view.findChildren<QTableView*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible()) frozen = child;
+    ASSERT_TRUE(frozen);
+    EXPECT_TRUE(frozen->isColumnHidden(0));
+    EXPECT_FALSE(frozen->isColumnHidden(1));
+    EXPECT_FALSE(frozen->isColumnHidden(2));
+    EXPECT_TRUE(frozen->isColumnHidden(3));
+    EXPECT_GE(frozen->width(), 180);
+
+    // Scrolled to the far right, the frozen part still covers the left edge and the last
+    // column is in sight beside it.
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(frozen->x(), view.frameWidth());
+    EXPECT_EQ(view.columnAt(view.viewport()->width() - 5), 7);
+
+    // A cell of a frozen column is edited where it can be seen, and lands in the grid.
+    const QModelIndex cell = view.model()->index(1, 2);
+    view.setCurrentIndex(cell);
+    EXPECT_FALSE(frozen->indexWidget(cell));  // being current is not being edited
+    view.edit(cell);
+    auto* editor = frozen->indexWidget(cell);
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(frozen->viewport()->isAncestorOf(editor));
+
+    // Columns that would cover most of the grid scroll with it instead.
+    view.setFrozenColumns(7);
+    EXPECT_FALSE(frozen->isVisible());
+}
+
+TEST_F(DesktopView, TheOwnerStepKeepsTheHouseNumberAndNameInPlace) {
+    auto w = createWindow("TFrm_1_BuildHouse", ctx);
+    ui::WindowDialog dialog(*w);
+    w->beginShow();
+    auto* grid = dynamic_cast<ui::GridView*>(dialog.findChild<QTableView*>("StrGrd_ZH"));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->frozenCount(), OwnerCol::Name + 1);
+}
+
+}  // namespace
+}  // namespace wy::test
