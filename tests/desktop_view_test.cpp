@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollBar>
@@ -63,10 +62,8 @@ QStringList pageRow(QWidget* host, const QString& button) {
     for (int i = 0; i < row->count(); ++i) {
         QWidget* w = row->itemAt(i)->widget();
         if (!w || w->isHidden()) continue;
-        if (auto* arrow = qobject_cast<QLabel*>(w))
-            shown << "→" + arrow->toolTip();
-        else
-            shown << w->objectName();
+        // The arrows are the unnamed buttons between the steps.
+        shown << (w->objectName().isEmpty() ? "→" + w->toolTip() : w->objectName());
     }
     return shown;
 }

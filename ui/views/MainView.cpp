@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/TFrm_Main.h"
 #include "ui/ViewRegistry.h"
@@ -45,13 +46,18 @@ QWidget* wizardPage(Window& w, int page) {
             continue;
         }
         if (!first) {
-            // The arrows that show the order of work; each says what comes next.
-            auto* arrow = new QLabel(QStringLiteral("➜"));
-            arrow->setStyleSheet("color:#1d4f91;font-size:22px;");
+            // The arrows that show the order of work; each says what comes next, under the
+            // mouse and when clicked.
+            auto* arrow = new QToolButton;
+            arrow->setText(QStringLiteral("➜"));
+            arrow->setAutoRaise(true);
+            arrow->setStyleSheet("QToolButton{color:#1d4f91;font-size:22px;border:none;}");
             const QString next = QStringLiteral("下一步:") + c.caption().trimmed() +
                                  (c.hint().isEmpty() ? QString() : QStringLiteral("——") + c.hint());
             arrow->setToolTip(next);
-            arrow->setStatusTip(next);
+            QObject::connect(arrow, &QToolButton::clicked, arrow, [arrow, next] {
+                QToolTip::showText(arrow->mapToGlobal(arrow->rect().center()), next, arrow);
+            });
             row->addWidget(arrow);
         }
         first = false;
