@@ -55,12 +55,7 @@ TFrm_14_Soft::TFrm_14_Soft(Context& ctx)
     on(Lv_Mod, Event::Click, [this] { Lv_ModClick(); });
     on(Btn_Sure, Event::Click, [this] { Btn_SureClick(); });
     on(Btn_Close, Event::Click, [this] { Close(); });
-}
-
-bool TFrm_14_Soft::setParam(const QString& name, const QVariant& value) {
-    if (name != QLatin1String("Operator")) return Window::setParam(name, value);
-    Operator = value.toString().trimmed();
-    return true;
+    input("Operator", Operator);
 }
 
 void TFrm_14_Soft::FormShow() {
@@ -79,7 +74,8 @@ void TFrm_14_Soft::FormShow() {
     for (int i = 0; i < int(cmb.size()); ++i) setLevel(i, 0);
     // Opened for one operator: his rights are what the person came to change.
     for (int i = 0; i < operators.size(); ++i)
-        if (!Operator.isEmpty() && operators[i].compare(Operator, Qt::CaseInsensitive) == 0) {
+        if (!Operator.trimmed().isEmpty() &&
+            operators[i].compare(Operator.trimmed(), Qt::CaseInsensitive) == 0) {
             Cmb_YH.setItemIndex(i);
             Cmb_YHChange();
             break;

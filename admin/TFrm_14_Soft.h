@@ -32,7 +32,6 @@ public:
     // Input: the operator whose rights to show at once (opened from his record); empty for none.
     QString Operator;
 
-    bool setParam(const QString& name, const QVariant& value) override;
     void FormShow() override;
     void Cmb_YHChange();
     void Lv_ModClick();

@@ -1,5 +1,6 @@
 #include "admin/TFrm_1_Corp.h"
 
+#include "db/CompanySettings.h"
 #include "db/TDm.h"
 
 namespace wy {
@@ -27,11 +28,10 @@ TFrm_1_Corp::TFrm_1_Corp(Context& ctx)
 }
 
 void TFrm_1_Corp::FormShow() {
-    const Rows rows = dm().rows("SELECT CSMC,CSZ FROM Tb_SYS_Param WHERE BJ=9 ORDER BY BH");
     StrGrd_Data.beginUpdate();
     StrGrd_Data.setRowCount(0);
     StrGrd_Data.setRow(0, {QStringLiteral("参数名称"), QStringLiteral("参数值")});
-    for (const Row& r : rows) StrGrd_Data.addRow({r.text(0), r.text(1)});
+    for (const auto& [name, value] : companySettings(dm())) StrGrd_Data.addRow({name, value});
     StrGrd_Data.addRow();
     StrGrd_Data.setCurrent(1, 1);
     StrGrd_Data.endUpdate();
@@ -41,8 +41,8 @@ void TFrm_1_Corp::Btn_SaveClick() {
     try {
         Transaction t(dm());
         for (int r = 1; r < StrGrd_Data.rowCount(); ++r)
-            dm().exec("UPDATE Tb_SYS_Param SET CSZ=? WHERE CSMC=? AND BJ=9",
-                      {StrGrd_Data.cell(1, r).trimmed(), StrGrd_Data.cell(0, r).trimmed()});
+            setCompanySetting(dm(), StrGrd_Data.cell(0, r).trimmed(),
+                              StrGrd_Data.cell(1, r).trimmed());
         t.commit();
     } catch (const std::exception& e) {
         message(errorMessage(e), QStringLiteral("错误"), Icon::Error);

@@ -1,5 +1,5 @@
 #pragma once
-#include "admin/RecordEditor.h"
+#include "forms/RecordEditor.h"
 
 namespace wy {
 

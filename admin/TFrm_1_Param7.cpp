@@ -1,6 +1,6 @@
 #include "admin/TFrm_1_Param7.h"
 
-#include "app/ModuleAccess.h"
+#include "forms/ModuleAccess.h"
 
 namespace wy {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "admin/ParamWindow.h"
+#include "forms/ParamWindow.h"
 
 namespace wy {
 

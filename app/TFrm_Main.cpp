@@ -1,8 +1,9 @@
 #include "app/TFrm_Main.h"
 
-#include "app/ModuleAccess.h"
+#include "db/CompanySettings.h"
 #include "db/OperationLog.h"
 #include "db/TDm.h"
+#include "forms/ModuleAccess.h"
 
 namespace wy {
 
@@ -144,7 +145,7 @@ TFrm_Main::TFrm_Main(Context& ctx)
         on(b, Event::Click, [this, module = wb.module] { CheckModuleAccess(module); });
     }
     on(SpeedButton1, Event::Click, [this] {
-        if (login().AccessLevel < 2 && !login().isAdministrator()) {
+        if (!levelMayModify(login().AccessLevel, login())) {
             message(QStringLiteral("无修改权限:请联系管理员"));
             return;
         }
@@ -318,7 +319,7 @@ std::function<void()> TFrm_Main::openQueryWizard(const QString& category, const 
 }
 
 void TFrm_Main::openAddress(const QString& setting, const QString& fallback) {
-    QString address = dm().text("Select CSZ From Tb_SYS_Param Where CSMC=? And BJ=9", {setting});
+    QString address = companySetting(dm(), setting);
     if (address.isEmpty()) address = fallback;
     if (!address.isEmpty()) openInBrowser(address);
 }

@@ -27,7 +27,11 @@ QString eventName(Event e) {
 }
 
 Window::Window(Context& ctx, const QString& className, const QString& caption)
-    : ctx_(ctx), className_(className), caption_(caption) {}
+    : ctx_(ctx), className_(className), caption_(caption) {
+    input("Tag", Tag);
+    input("AccessLevel", AccessLevel);
+    input("Caption", [this](const QVariant& v) { setCaption(v.toString()); });
+}
 
 Window::~Window() = default;
 
@@ -42,19 +46,32 @@ TDm& Window::dm() const {
 }
 
 bool Window::setParam(const QString& name, const QVariant& value) {
-    if (name == QLatin1String("Tag")) {
-        Tag = value.toLongLong();
-        return true;
-    }
-    if (name == QLatin1String("AccessLevel")) {
-        AccessLevel = value.toLongLong();
-        return true;
-    }
-    if (name == QLatin1String("Caption")) {
-        setCaption(value.toString());
-        return true;
-    }
-    return false;
+    auto it = inputs_.find(name);
+    if (it == inputs_.end()) return false;
+    it->second(value);
+    return true;
+}
+
+void Window::input(const QString& name, std::function<void(const QVariant&)> set) {
+    if (!inputs_.emplace(name, std::move(set)).second)
+        throw std::logic_error(
+            QString("%1 declares the input %2 twice").arg(className_, name).toStdString());
+}
+
+void Window::input(const QString& name, qint64& target) {
+    input(name, [&target](const QVariant& v) { target = v.toLongLong(); });
+}
+
+void Window::input(const QString& name, int& target) {
+    input(name, [&target](const QVariant& v) { target = v.toInt(); });
+}
+
+void Window::input(const QString& name, bool& target) {
+    input(name, [&target](const QVariant& v) { target = v.toBool(); });
+}
+
+void Window::input(const QString& name, QString& target) {
+    input(name, [&target](const QVariant& v) { target = v.toString(); });
 }
 
 void Window::setParams(const Params& params) {
@@ -180,7 +197,7 @@ bool Window::askOkCancel(const QString& text, const QString& caption, Icon icon)
 }
 
 bool Window::canModify() const {
-    if (AccessLevel >= 2 || login().isAdministrator()) return true;
+    if (mayModify()) return true;
     message(QStringLiteral("无修改权限:请联系管理员"));
     return false;
 }

@@ -48,6 +48,11 @@ struct WindowStyle {
 
 using Params = QVariantMap;
 
+// The one rule of changing commands: access level 2 or more, or the administrator.
+inline bool levelMayModify(qint64 level, const LoginContext& login) {
+    return level >= 2 || login.isAdministrator();
+}
+
 class Window : public QObject {
     Q_OBJECT
 public:
@@ -62,9 +67,9 @@ public:
     // Inputs from the opener.
     qint64 Tag = 0;
     qint64 AccessLevel = 0;
-    // Sets an input by name ("Tag", "AccessLevel" and what the window adds). Returns false for
-    // a name the window does not know.
-    virtual bool setParam(const QString& name, const QVariant& value);
+    // Sets an input by name ("Tag", "AccessLevel", "Caption" and what the window declares with
+    // input()). Returns false for a name the window does not know.
+    bool setParam(const QString& name, const QVariant& value);
     void setParams(const Params& params);
 
     // Controls, in declaration order.
@@ -110,6 +115,12 @@ protected:
     virtual void FormClose() {}
 
     Control& add(ControlKind kind, const QString& name, const QString& caption = {});
+    // Declares an input the opener sets by name: a member it fills, or what setting it does.
+    void input(const QString& name, qint64& target);
+    void input(const QString& name, int& target);
+    void input(const QString& name, bool& target);
+    void input(const QString& name, QString& target);
+    void input(const QString& name, std::function<void(const QVariant&)> set);
     void on(Control& c, Event e, std::function<void()> handler);
     void on(Control& c, Event e, std::function<void(const EventArgs&)> handler);
 
@@ -123,6 +134,8 @@ protected:
 
     // Access levels given by the main window: changing commands need 2, deleting 3; the
     // administrator is never refused. Each shows the refusal and returns false.
+    // mayModify() asks the same without saying anything.
+    bool mayModify() const { return levelMayModify(AccessLevel, login()); }
     bool canModify() const;
     bool canDelete() const;
 
@@ -137,6 +150,7 @@ private:
     std::map<QString, std::unique_ptr<Control>> controls_;
     std::vector<Control*> order_;
     std::map<std::pair<QString, Event>, std::function<void(const EventArgs&)>> handlers_;
+    std::map<QString, std::function<void(const QVariant&)>> inputs_;
     Control* focus_ = nullptr;
     bool closed_ = false;
     int modalResult_ = mrNone;

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "core/OpenDocument.h"
+#include "db/CompanySettings.h"
 #include "db/TDm.h"
 #include "registry/HouseGeneration.h"
 #include "registry/HouseReferences.h"
@@ -35,10 +36,8 @@ void TFrm_1_BuildHouse::Generate() {
         return;
     const auto rule = NumberingRule(Cmb_FHGZ.itemIndex() + 1);
     if (rule == NumberingRule::Custom) {
-        const QString site = dm().text("SELECT CSZ FROM Tb_SYS_Param WHERE CSMC=? AND BJ=9",
-                                       {QStringLiteral("网站首页")});
-        const QString phone = dm().text("SELECT CSZ FROM Tb_SYS_Param WHERE CSMC=? AND BJ=9",
-                                        {QStringLiteral("客服电话")});
+        const QString site = companySetting(dm(), QStringLiteral("网站首页"));
+        const QString phone = companySetting(dm(), QStringLiteral("客服电话"));
         message(QStringLiteral("请与我们联系，我们将为您定制房号规则。\n网址:%1\n客服电话:%2")
                     .arg(site, phone));
         return;

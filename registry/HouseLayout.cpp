@@ -4,7 +4,7 @@
 
 #include "core/Control.h"
 #include "db/TDm.h"
-#include "registry/CellValues.h"
+#include "forms/CellValues.h"
 
 namespace wy {
 

@@ -8,30 +8,10 @@ namespace wy {
 
 namespace {
 
-struct Reference {
-    const char* table;
-    const char* column;  // holds the house's BH
-    const char* records;
-};
-
-// Every table whose rows refer to a house by its BH. A table added by a later step of the
-// business gets its line here.
-const std::vector<Reference> kReferences = {
-    {"Tb_2_FBXX", "FYBH", "费表"},
-    {"Tb_2_AZDX", "FYH", "费表"},
-    {"Tb_2_CBJL", "FYH", "抄表记录"},
-    {"Tb_2_ZKJL", "FYH", "应收费用"},
-    {"Tb_2_CNJL", "FYH", "收费记录"},
-    {"Tb_2_YSK", "FYH", "预收款"},
-    {"Tb_2_YSKCD", "FYH", "冲抵记录"},
-    {"Tb_2_TK", "FYH", "退款记录"},
-    {"Tb_2_AZBZ", "FYH", "收费标准执行范围"},
-    {"Tb_2_AZFX", "FYH", "收费项目业主范围"},
-    {"Tb_2_ZLHT", "YSAJ", "租赁合同"},
-    {"Tb_2_SBWX", "FYH", "维修记录"},
-    {"Tb_2_TouSu", "FYH", "投诉记录"},
-    {"Tb_2_KEY", "FYH", "钥匙借用记录"},
-};
+std::vector<HouseReference>& references() {
+    static std::vector<HouseReference> r;
+    return r;
+}
 
 // The houses of the set as a sub-select with one bound value.
 QString housesSelect(const HouseSet& s) {
@@ -41,8 +21,13 @@ QString housesSelect(const HouseSet& s) {
 
 }  // namespace
 
+bool registerHouseReferences(std::initializer_list<HouseReference> refs) {
+    references().insert(references().end(), refs.begin(), refs.end());
+    return true;
+}
+
 std::optional<HouseUse> findHouseUse(TDm& dm, const HouseSet& houses) {
-    for (const Reference& r : kReferences) {
+    for (const HouseReference& r : references()) {
         if (!dm.tableExists(r.table)) continue;
         const QString column = QString::fromLatin1(r.column);
         const Row found =

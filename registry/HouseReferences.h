@@ -4,6 +4,7 @@
 // findHouseUse first, inside the transaction that deletes, and refuses when it finds something:
 // a deleted house would leave those records pointing at nothing.
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 namespace wy {
@@ -22,6 +23,19 @@ struct HouseUse {
     QString houseNumber;  // FYBH of a house that is in use
     QString records;      // what uses it, e.g. "应收费用"
 };
+
+// A table whose rows refer to a house by its BH. Each subsystem registers its own tables from
+// its own folder (<subsystem>/HouseReferences.cpp):
+//   WY_REGISTER_HOUSE_REFERENCES(meters, {{"Tb_2_FBXX", "FYBH", "费表"}, …});
+struct HouseReference {
+    const char* table;
+    const char* column;   // holds the house's BH
+    const char* records;  // what the refusal calls these rows, e.g. "应收费用"
+};
+bool registerHouseReferences(std::initializer_list<HouseReference> refs);
+#define WY_REGISTER_HOUSE_REFERENCES(name, ...)                     \
+    [[maybe_unused]] static const bool wy_house_references_##name = \
+        ::wy::registerHouseReferences(__VA_ARGS__)
 
 // The first house of the set that a business record still refers to, or nothing. Tables that
 // this build does not have yet are skipped.

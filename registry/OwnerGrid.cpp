@@ -5,7 +5,7 @@
 #include "core/Control.h"
 #include "db/PreparedStatement.h"
 #include "db/TDm.h"
-#include "registry/CellValues.h"
+#include "forms/CellValues.h"
 #include "registry/HouseOrder.h"
 
 namespace wy {

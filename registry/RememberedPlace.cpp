@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "core/Remembered.h"
-#include "registry/PlaceCascade.h"
+#include "forms/PlaceCascade.h"
 
 namespace wy {
 

@@ -1,7 +1,7 @@
 #include "registry/TFrm_15_1TC.h"
 
 #include "db/TDm.h"
-#include "registry/HouseCheckList.h"
+#include "forms/HouseCheckList.h"
 #include "registry/HouseOrder.h"
 
 namespace wy {

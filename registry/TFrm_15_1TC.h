@@ -1,5 +1,5 @@
 #pragma once
-#include "registry/HouseRangeWindow.h"
+#include "forms/HouseRangeWindow.h"
 
 namespace wy {
 

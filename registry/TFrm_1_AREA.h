@@ -1,7 +1,7 @@
 #pragma once
 // The estate editor: one estate (小区/商圈) of Tb_SYS_AREA at a time, with its code, name,
 // district, location, design area and the descriptive notes.
-#include "admin/RecordEditor.h"
+#include "forms/RecordEditor.h"
 
 namespace wy {
 

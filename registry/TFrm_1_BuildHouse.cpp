@@ -1,7 +1,8 @@
 #include "registry/TFrm_1_BuildHouse.h"
 
+#include "db/CompanySettings.h"
 #include "db/TDm.h"
-#include "registry/CellValues.h"
+#include "forms/CellValues.h"
 #include "registry/OwnerGrid.h"
 #include "registry/RememberedPlace.h"
 
@@ -28,6 +29,9 @@ TFrm_1_BuildHouse::TFrm_1_BuildHouse(Context& ctx)
       Btn_AddLD(add(ControlKind::Button, "Btn_AddLD", QStringLiteral("建立楼栋[&B]"))),
       Btn_Close(add(ControlKind::Button, "Btn_Close", QStringLiteral("关闭[&C]"))),
       place_(ctx.dm, Cmb_XQMC, &Cmb_XQLD, nullptr, nullptr) {
+    input("XQBH", openEstate_);
+    input("LDBH", openBuilding_);
+    input("Page", openPage_);
     style.width = 1040;
     style.height = 700;
     Pg_Control.setItems({QStringLiteral("第1步、楼层"), QStringLiteral("第2步、单元"),
@@ -47,18 +51,6 @@ TFrm_1_BuildHouse::TFrm_1_BuildHouse(Context& ctx)
     on(Btn_Model, Event::Click, [this] { Btn_ModelClick(); });
     on(Btn_AddLD, Event::Click, [this] { Btn_AddLDClick(); });
     on(Btn_Close, Event::Click, [this] { Close(); });
-}
-
-bool TFrm_1_BuildHouse::setParam(const QString& name, const QVariant& value) {
-    if (name == "XQBH")
-        openEstate_ = value.toLongLong();
-    else if (name == "LDBH")
-        openBuilding_ = value.toLongLong();
-    else if (name == "Page")
-        openPage_ = value.toInt();
-    else
-        return Window::setParam(name, value);
-    return true;
 }
 
 void TFrm_1_BuildHouse::FormShow() {
@@ -89,8 +81,7 @@ void TFrm_1_BuildHouse::FormShow() {
 }
 
 QString TFrm_1_BuildHouse::customRuleText() const {
-    const QString phone = dm().text("SELECT CSZ FROM Tb_SYS_Param WHERE CSMC=? AND BJ=9",
-                                    {QStringLiteral("客服电话")});
+    const QString phone = companySetting(dm(), QStringLiteral("客服电话"));
     return QStringLiteral("4、以上规则都不适合？请联系客服为您定制房号规则，电话:") + phone;
 }
 
@@ -137,7 +128,7 @@ void TFrm_1_BuildHouse::PageChanged() {
     if (leaving == next) return;
     // Rows not saved yet are saved on the way out (the owners only when the person says so);
     // an operator who may not change anything leaves them unsaved without being asked.
-    const bool mayWrite = AccessLevel >= 2 || login().isAdministrator();
+    const bool mayWrite = mayModify();
     if (Btn_Save.enabled() && mayWrite) {
         const bool save = leaving != Owners || askYesNo(QStringLiteral("保存改动吗?"),
                                                         QStringLiteral("提醒"), Icon::Warning);

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/Window.h"
+#include "forms/PlaceCascade.h"
 #include "registry/HouseLayout.h"
-#include "registry/PlaceCascade.h"
 
 namespace wy {
 
@@ -15,7 +15,6 @@ public:
     explicit TFrm_1_BuildHouse(Context& ctx);
     // Besides the access level, an opener may open the wizard on a building: XQBH (estate),
     // LDBH (building) and Page (step 1 to 5).
-    bool setParam(const QString& name, const QVariant& value) override;
 
     Control& Cmb_XQMC;
     Control& Cmb_XQLD;

@@ -4,7 +4,7 @@
 // by the house wizard, which relies on LDBZ1 ("是" once the houses are generated).
 #include <QVector>
 
-#include "admin/RecordEditor.h"
+#include "forms/RecordEditor.h"
 
 namespace wy {
 

@@ -1,7 +1,7 @@
 #include "registry/TFrm_2_BJKH.h"
 
 #include "db/Lists.h"
-#include "registry/CellValues.h"
+#include "forms/CellValues.h"
 
 namespace wy {
 
@@ -36,6 +36,7 @@ TFrm_2_BJKH::TFrm_2_BJKH(Context& ctx)
       Edt_JYR(add(ControlKind::Edit, "Edt_JYR", QStringLiteral("经 营 人:"))),
       Edt_HTBH(add(ControlKind::Edit, "Edt_HTBH", QStringLiteral("合同编号:"))),
       Cmb_SFBZ(add(ControlKind::Combo, "Cmb_SFBZ", QStringLiteral("收费标准:"))) {
+    input("FYH", house_);
     setCaption(QStringLiteral("业主资料"));
     Lb_FH.setVisible(false);
     Cmb_SFBZ.setVisible(false);
@@ -72,19 +73,8 @@ TFrm_2_BJKH::TFrm_2_BJKH(Context& ctx)
         on(*c, Event::Change, [this] { setDirty(true); });
 }
 
-bool TFrm_2_BJKH::setParam(const QString& name, const QVariant& value) {
-    if (name == "KeyColumn") {
-        KeyColumn = "BH";  // KHBH is the record's BH under a second name
-        return true;
-    }
-    if (name == "FYH") {
-        house_ = value.toLongLong();
-        return true;
-    }
-    return RecordEditor::setParam(name, value);
-}
-
 void TFrm_2_BJKH::FormShow() {
+    KeyColumn = "BH";  // an opener's KHBH is the record's BH under a second name
     fillFromList(dm(), Cmb_FYZT, QStringLiteral("房态"));
     fillFromList(dm(), Cmb_SFBZ, QStringLiteral("房型"));
     for (Control* d : {&Dat_CSRQ, &Dat_ZZRQ, &Dat_RZRQ}) d->setText(kUnknownDate);

@@ -1,7 +1,7 @@
 #pragma once
 // The owner editor "§业主资料§": one owner or tenant record of Tb_SYS_KHXX together with its
 // house's state, residents and charging class.
-#include "admin/RecordEditor.h"
+#include "forms/RecordEditor.h"
 
 namespace wy {
 
@@ -10,7 +10,6 @@ class TFrm_2_BJKH : public RecordEditor {
 public:
     explicit TFrm_2_BJKH(Context& ctx);
     // KeyColumn KHBH is the record's BH (its copy); FYH names the house a new record is for.
-    bool setParam(const QString& name, const QVariant& value) override;
 
     Control& Edt_XQMC;
     Control& Edt_LDMC;

@@ -1,6 +1,6 @@
 #include "registry/TFrm_2_FYBJ.h"
 
-#include "registry/CellValues.h"
+#include "forms/CellValues.h"
 
 namespace wy {
 

@@ -2,8 +2,8 @@
 // The house editor "§房源资料§": one house of Tb_FYXX at a time, with its place (estate,
 // building, entrance, floor) chosen from lists. The owner, residents, occupancy date, entrance
 // word and charging class are not shown here and keep their stored values on every save.
-#include "admin/RecordEditor.h"
-#include "registry/PlaceCascade.h"
+#include "forms/PlaceCascade.h"
+#include "forms/RecordEditor.h"
 
 namespace wy {
 

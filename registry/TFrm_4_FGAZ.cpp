@@ -1,7 +1,7 @@
 #include "registry/TFrm_4_FGAZ.h"
 
 #include "db/TDm.h"
-#include "registry/HouseCheckList.h"
+#include "forms/HouseCheckList.h"
 #include "registry/HouseOrder.h"
 
 namespace wy {
@@ -14,22 +14,13 @@ TFrm_4_FGAZ::TFrm_4_FGAZ(Context& ctx)
           {QStringLiteral("取消勾选&R"), QStringLiteral("查看&Q"), QStringLiteral("确定OK&S")}),
       Edt_FGBH(add(ControlKind::Edit, "Edt_FGBH", QStringLiteral("房管编号:"))),
       Edt_FGMC(add(ControlKind::Edit, "Edt_FGMC", QStringLiteral("房管名称:"))) {
+    input("FGBH", FGBH);
+    input("YGBH", YGBH);
+    input("XM", XM);
     style.width = 760;
     style.height = 540;
     Edt_FGBH.setReadOnly(true);
     Edt_FGMC.setReadOnly(true);
-}
-
-bool TFrm_4_FGAZ::setParam(const QString& name, const QVariant& value) {
-    if (name == "FGBH")
-        FGBH = value.toLongLong();
-    else if (name == "YGBH")
-        YGBH = value.toString();
-    else if (name == "XM")
-        XM = value.toString();
-    else
-        return Window::setParam(name, value);
-    return true;
 }
 
 void TFrm_4_FGAZ::FormShow() {

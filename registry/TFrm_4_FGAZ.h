@@ -1,5 +1,5 @@
 #pragma once
-#include "registry/HouseRangeWindow.h"
+#include "forms/HouseRangeWindow.h"
 
 namespace wy {
 
@@ -14,7 +14,6 @@ public:
     qint64 FGBH = 0;
     QString YGBH;
     QString XM;
-    bool setParam(const QString& name, const QVariant& value) override;
 
     Control& Edt_FGBH;
     Control& Edt_FGMC;

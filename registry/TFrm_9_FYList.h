@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Window.h"
-#include "registry/PlaceCascade.h"
+#include "forms/PlaceCascade.h"
 
 namespace wy {
 

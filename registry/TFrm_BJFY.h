@@ -2,7 +2,7 @@
 // The house list "小区房源信息": the houses of an estate, building, entrance or floor with their
 // areas and a total row, opening the house editor, deleting houses and exporting the list.
 #include "core/Window.h"
-#include "registry/PlaceCascade.h"
+#include "forms/PlaceCascade.h"
 
 namespace wy {
 

@@ -1,6 +1,7 @@
 #include "tests/ScenarioRunner.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -354,6 +355,30 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The lines of a fixture file shared by several scenarios (`include "fixtures/x.fix"`, relative
+// to the scenario folder); they take the include line's number so a failure points there.
+void appendFixture(Scenario& s, const QString& path, int includeLine, int depth) {
+    QFile f(path);
+    if (depth > 8 || !f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot include " + path.toStdString());
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString trimmed = in.readLine().trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith('#')) continue;
+        if (trimmed.startsWith("include ")) {
+            appendFixture(s,
+                          QDir(WY_SCENARIO_DIR).filePath(tokenize(trimmed, includeLine).value(1)),
+                          includeLine, depth + 1);
+            continue;
+        }
+        s.lines.emplace_back(includeLine, trimmed);
+    }
+}
+
+}  // namespace
+
 std::vector<Scenario> loadScenarios(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -371,6 +396,12 @@ std::vector<Scenario> loadScenarios(const QString& file) {
             continue;
         }
         if (out.empty()) out.push_back({QFileInfo(file).baseName(), file, lineNo, {}});
+        if (trimmed.startsWith("include ")) {
+            appendFixture(out.back(),
+                          QDir(WY_SCENARIO_DIR).filePath(tokenize(trimmed, lineNo).value(1)),
+                          lineNo, 0);
+            continue;
+        }
         out.back().lines.emplace_back(lineNo, trimmed);
     }
     return out;
@@ -382,9 +413,10 @@ ScenarioResult runScenario(const Scenario& scenario) {
 
 QStringList scenarioFiles() {
     QStringList files;
-    QDir dir(WY_SCENARIO_DIR);
-    for (const QString& f : dir.entryList({"*.scn"}, QDir::Files, QDir::Name))
-        files << dir.filePath(f);
+    // One folder per subsystem; shared fixtures (*.fix) are only included, never played alone.
+    QDirIterator it(WY_SCENARIO_DIR, {"*.scn"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    files.sort();
     return files;
 }
 

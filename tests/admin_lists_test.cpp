@@ -1,7 +1,7 @@
 // The list window's configurations and the administrator's commands of the main window.
 #include <gtest/gtest.h>
 
-#include "admin/TFrm_JCXX.h"
+#include "forms/TFrm_JCXX.h"
 #include "app/TFrm_Main.h"
 #include "tests/TestDb.h"
 #include "tests/TestShell.h"

@@ -2,7 +2,7 @@
 // condition his result statements get, and the refusal when he may query none.
 #include <gtest/gtest.h>
 
-#include "admin/EstateScope.h"
+#include "forms/EstateScope.h"
 #include "core/Session.h"
 #include "tests/TestDb.h"
 #include "tests/TestShell.h"

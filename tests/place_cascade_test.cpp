@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "registry/PlaceCascade.h"
+#include "forms/PlaceCascade.h"
 #include "tests/TestDb.h"
 
 namespace wy::test {

@@ -1,9 +1,9 @@
 // The prepayment-offset condition (builder and dialog) and the save-report dialog.
 #include <gtest/gtest.h>
 
-#include "reports/output/OffsetCondition.h"
-#include "reports/output/TFrm_15_BB.h"
-#include "reports/output/TFrm_9_CXCD.h"
+#include "reports/OffsetCondition.h"
+#include "reports/TFrm_15_BB.h"
+#include "reports/TFrm_9_CXCD.h"
 #include "tests/TestDb.h"
 #include "tests/TestShell.h"
 

@@ -4,7 +4,7 @@
 #include <future>
 #include <thread>
 
-#include "admin/RecordEditor.h"
+#include "forms/RecordEditor.h"
 #include "tests/TestDb.h"
 #include "tests/TestShell.h"
 

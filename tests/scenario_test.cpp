@@ -30,7 +30,9 @@ TEST_P(ScenarioFile, Plays) {
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, ScenarioFile, ::testing::ValuesIn(files()),
     [](const ::testing::TestParamInfo<std::string>& info) {
-        return QFileInfo(QString::fromStdString(info.param)).baseName().toStdString();
+        // "registry/house_list.scn" is named registry_house_list.
+        const QFileInfo file(QString::fromStdString(info.param));
+        return QString(file.dir().dirName() + "_" + file.baseName()).toStdString();
     });
 
 }  // namespace

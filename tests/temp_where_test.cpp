@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Window.h"
-#include "registry/TempWhere.h"
+#include "forms/TempWhere.h"
 #include "tests/TestDb.h"
 #include "tests/TestShell.h"
 

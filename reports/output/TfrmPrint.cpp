@@ -13,20 +13,13 @@ TfrmPrint::TfrmPrint(Context& ctx)
       rb3(add(ControlKind::Radio, "rb3", receiptFormats()[2].caption)),
       rb4(add(ControlKind::Radio, "rb4", receiptFormats()[3].caption)),
       btnOk(add(ControlKind::Button, "btnOk", QStringLiteral("确定选择"))) {
+    input("ProjectFile", ProjectFile);
     style.fixedSize = true;
     style.width = 380;
     style.height = 220;
     for (Control* rb : {&rb1, &rb2, &rb3, &rb4}) rb->setGroup("Gb_Format");
     rb1.setChecked(true);
     on(btnOk, Event::Click, [this] { btnOkClick(); });
-}
-
-bool TfrmPrint::setParam(const QString& name, const QVariant& value) {
-    if (name == "ProjectFile") {
-        ProjectFile = value.toString();
-        return true;
-    }
-    return Window::setParam(name, value);
 }
 
 void TfrmPrint::btnOkClick() {

@@ -11,7 +11,6 @@ public:
     explicit TfrmPrint(Context& ctx);
 
     QString ProjectFile;  // in: the current choice; out: the chosen one
-    bool setParam(const QString& name, const QVariant& value) override;
 
     Control& rb1;
     Control& rb2;
