@@ -93,20 +93,20 @@ void TFrm_10_LOG::ShowEntry(int node) {
 // One row per result row under a running number, then one more row: for the area differences
 // it carries their total when that is not zero.
 void TFrm_10_LOG::fill(const Rows& rows, bool areaDifferences) {
-    Money total;
+    Decimal total;
     for (const Row& r : rows) {
         QStringList cells{QString::number(StrGrd_LOG.rowCount())};
         for (int c = 0; c < r.size(); ++c) cells << r.text(c);
         if (areaDifferences) {
-            const Money difference = r.money(r.size() - 1);
-            cells.last() = difference.toString();
+            const Decimal difference = r.decimal(r.size() - 1);
+            cells.last() = difference.toString(2);
             total += difference;
         }
         StrGrd_LOG.addRow(cells);
     }
     const int last = StrGrd_LOG.addRow();
-    if (areaDifferences && !total.isZeroAtFen())
-        StrGrd_LOG.setCell(1, last, QStringLiteral("差异合计:") + total.toString());
+    if (areaDifferences && !total.rounded(Rounding::halfAwayTo(2)).isZero())
+        StrGrd_LOG.setCell(1, last, QStringLiteral("差异合计:") + total.toString(2));
 }
 
 void TFrm_10_LOG::Btn_ClearClick() {

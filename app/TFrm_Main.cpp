@@ -3,6 +3,7 @@
 #include "db/CompanySettings.h"
 #include "db/OperationLog.h"
 #include "db/TDm.h"
+#include "db/TypedNumber.h"
 #include "forms/ModuleAccess.h"
 
 namespace wy {
@@ -498,15 +499,12 @@ void TFrm_Main::OpenReport(int flag, const QString& number, const QString& table
             openWindow("TFrm_12_KCCX", {{"Mode", 2}});
             return;
         case 6001: {
-            QString year = askYear()->trimmed();
-            bool isNumber = false;
-            year.toInt(&isNumber);
-            if (!isNumber) {
-                message(QStringLiteral("'%1' 不是有效的整数值").arg(year), QStringLiteral("错误"),
-                        Icon::Error);
+            const auto year = parseTypedYear(*askYear());
+            if (!year) {
+                message(QStringLiteral("请输入四位数字的年度！"));
                 return;
             }
-            openWindow("TFrm_5_AYReport", {{"Year", year}, {"Mode", 1}});
+            openWindow("TFrm_5_AYReport", {{"Year", QString::number(*year)}, {"Mode", 1}});
             return;
         }
         case 7003:

@@ -95,18 +95,8 @@ qint64 Row::integer(int col) const {
     bool ok = false;
     qint64 i = v.toLongLong(&ok);
     if (ok) return i;
-    double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? qint64(d) : 0;
-}
-
-double Row::number(int col) const {
-    QVariant v = value(col);
-    if (v.isNull()) return 0;
-    bool ok = false;
-    double d = v.toDouble(&ok);
-    if (ok) return d;
-    d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0;
+    // "3.0" or a stored REAL: the whole part.
+    return Decimal::fromVariant(v).units() / Decimal::kScale;
 }
 
 QString sqlQuote(const QString& text) {

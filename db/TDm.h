@@ -53,8 +53,9 @@ public:
     // Integer; NULL or non-numeric text reads as 0.
     qint64 integer(int col) const;
     qint64 integer(const QString& column) const { return integer(indexOf(column)); }
-    double number(int col) const;
-    double number(const QString& column) const { return number(indexOf(column)); }
+    // Areas, readings, coefficients: exact to four decimals; NULL or words read as 0.
+    Decimal decimal(int col) const { return Decimal::fromVariant(value(col)); }
+    Decimal decimal(const QString& column) const { return decimal(indexOf(column)); }
     Money money(int col) const { return Money::fromVariant(value(col)); }
     Money money(const QString& column) const { return money(indexOf(column)); }
     QStringList columns() const { return names_ ? *names_ : QStringList(); }

@@ -2,22 +2,33 @@
 
 #include <QDate>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace wy {
 
-std::optional<double> cellNumber(const QString& text) {
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    return d;
+namespace {
+qint64 cellUnits(const QString& text, NumberFormat format, int col, int row, const QString& what) {
+    const TypedNumber n = parseTypedNumber(text, format);
+    if (!n.ok())
+        throw CellError(col, row,
+                        what + numberErrorText(n.error, format) +
+                            (n.error == NumberError::Empty ? QString() : ':' + text.trimmed()));
+    return n.units;
+}
+}  // namespace
+
+Decimal cellDecimal(const QString& text, NumberFormat format, int col, int row,
+                    const QString& what) {
+    return Decimal::fromUnits(cellUnits(text, format, col, row, what));
+}
+
+Money cellMoney(const QString& text, NumberFormat format, int col, int row, const QString& what) {
+    return Money::fromUnits(cellUnits(text, format, col, row, what));
 }
 
 std::optional<qint64> cellInteger(const QString& text) {
-    bool ok = false;
-    const qint64 i = text.trimmed().toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return i;
+    const TypedNumber n = parseTypedNumber(text, {0, true});
+    if (!n.ok()) return std::nullopt;
+    return n.units / Decimal::kScale;
 }
 
 std::optional<QString> cellDate(const QString& text) {

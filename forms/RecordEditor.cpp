@@ -6,6 +6,14 @@
 
 namespace wy {
 
+namespace {
+bool isNumber(RecordEditor::FieldKind kind) {
+    using K = RecordEditor::FieldKind;
+    return kind == K::Number || kind == K::Money || kind == K::Decimal;
+}
+
+}  // namespace
+
 RecordEditor::RecordEditor(Context& ctx, const QString& className, const QString& title,
                            const QString& table)
     : Window(ctx, className, title),
@@ -35,7 +43,10 @@ RecordEditor::RecordEditor(Context& ctx, const QString& className, const QString
 
 RecordEditor::Field& RecordEditor::addField(const QString& column, Control& control,
                                             FieldKind kind) {
-    fields_.push_back({column, &control, kind, {}, false, {}, false});
+    NumberFormat format = kWholeNumber;
+    if (kind == FieldKind::Money) format = kAmountNumber;
+    if (kind == FieldKind::Decimal) format = kQuantityNumber;
+    fields_.push_back({column, &control, kind, {}, false, {}, false, format});
     on(control, Event::Change, [this] {
         if (!loading_) setDirty(true);
     });
@@ -43,7 +54,7 @@ RecordEditor::Field& RecordEditor::addField(const QString& column, Control& cont
 }
 
 void RecordEditor::addFixedColumn(const QString& column, const QVariant& value) {
-    fields_.push_back({column, nullptr, FieldKind::Text, {}, false, value, false});
+    fields_.push_back({column, nullptr, FieldKind::Text, {}, false, value, false, {}});
 }
 
 RecordEditor::Field& RecordEditor::requireField(Control& control) {
@@ -126,7 +137,7 @@ void RecordEditor::Add() {
         else if (f.control->kind() == ControlKind::Combo && !f.control->editable())
             f.control->setItemIndex(f.control->items().isEmpty() ? -1 : 0);
         else
-            f.control->setText(f.kind == FieldKind::Number ? QStringLiteral("0") : QString());
+            f.control->setText(isNumber(f.kind) ? QStringLiteral("0") : QString());
     }
     currentKey_ = key;
     newRow_ = true;
@@ -165,43 +176,54 @@ bool RecordEditor::validate() {
 }
 
 namespace {
-// A number field's text as the value written: empty is 0, anything else must be a number.
-std::optional<QVariant> numberValue(const QString& text) {
-    if (text.isEmpty()) return QVariant(0);
-    bool ok = false;
-    const qint64 i = text.toLongLong(&ok);
-    if (ok) return QVariant(i);
-    const double d = text.toDouble(&ok);
-    if (ok) return QVariant(d);
-    return std::nullopt;
+// A number field's text as the value written: empty is 0.
+std::optional<QVariant> numberValue(const RecordEditor::Field& f, QString* refusal = nullptr) {
+    const TypedNumber n = parseTypedNumber(f.control->text(), f.format);
+    if (n.error == NumberError::Empty) return QVariant(0);
+    if (!n.ok()) {
+        if (refusal) {
+            QString caption = f.control->caption().trimmed();
+            if (caption.endsWith(':') || caption.endsWith(QChar(0xFF1A))) caption.chop(1);
+            *refusal = caption + numberErrorText(n.error, f.format);
+        }
+        return std::nullopt;
+    }
+    switch (f.kind) {
+        case RecordEditor::FieldKind::Money:
+            return Money::fromUnits(n.units).toVariant();
+        case RecordEditor::FieldKind::Decimal:
+            return Decimal::fromUnits(n.units).toVariant();
+        default:
+            return QVariant(n.units / Decimal::kScale);
+    }
 }
 }  // namespace
 
-bool RecordEditor::numbersValid() const {
+QString RecordEditor::numberRefusal() const {
+    QString refusal;
     for (const Field& f : fields_)
-        if (f.control && f.kind == FieldKind::Number && !numberValue(f.control->text().trimmed()))
-            return false;
-    return true;
+        if (f.control && isNumber(f.kind) && !numberValue(f, &refusal)) return refusal;
+    return {};
 }
 
 QVariant RecordEditor::fieldValue(const Field& f) const {
     if (!f.control) return f.fixed;
     if (f.control->kind() == ControlKind::Check) return f.control->checked() ? 1 : 0;
+    if (isNumber(f.kind)) return numberValue(f).value_or(QVariant(0));
     QString v = f.control->text().trimmed();
-    switch (f.kind) {
-        case FieldKind::Number:
-            return numberValue(v).value_or(QVariant(0));
-        case FieldKind::Date:
-            return v.left(10);
-        case FieldKind::Text:
-            return v;
-    }
-    return v;
+    return f.kind == FieldKind::Date ? v.left(10) : v;
 }
 
 void RecordEditor::Save() {
-    // Typed text in a number field that is no number is refused here, not written as 0.
-    if (!Btn_Save.enabled() || !numbersValid() || !validate()) {
+    // Typed text in a number field that does not fit it is refused with the field's own
+    // message, never written as 0 or rounded into another number.
+    if (Btn_Save.enabled()) {
+        if (const QString refusal = numberRefusal(); !refusal.isEmpty()) {
+            message(refusal, QStringLiteral("提示"), Icon::Warning);
+            return;
+        }
+    }
+    if (!Btn_Save.enabled() || !validate()) {
         message(QStringLiteral("数据可能不完整或违反规则，不能保存，请重新检查！"),
                 QStringLiteral("提示"), Icon::Warning);
         setDirty(false);

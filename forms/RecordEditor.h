@@ -7,13 +7,16 @@
 
 #include "core/Window.h"
 #include "db/TDm.h"
+#include "db/TypedNumber.h"
 
 namespace wy {
 
 class RecordEditor : public Window {
     Q_OBJECT
 public:
-    enum class FieldKind { Text, Number, Date };
+    // Number: a whole number. Money and Decimal keep `format.places` decimals (amounts two,
+    // quantities four unless the member says otherwise, e.g. kAreaNumber for an area).
+    enum class FieldKind { Text, Number, Date, Money, Decimal };
 
     struct Field {
         QString column;
@@ -23,6 +26,7 @@ public:
         bool required = false;
         QVariant fixed;        // value written when there is no control
         bool keyCopy = false;  // written equal to the key (a copy column such as LDBH)
+        NumberFormat format;   // Number, Money, Decimal: what the typed text may be
     };
 
     RecordEditor(Context& ctx, const QString& className, const QString& title,
@@ -90,7 +94,9 @@ protected:
     void setDirty(bool dirty) { Btn_Save.setEnabled(dirty); }
 
 private:
-    bool numbersValid() const;
+    // The refusal of the first number field whose text does not fit it ("设计面积不是正确的
+    // 数字"); empty when all fit.
+    QString numberRefusal() const;
     static void showInList(Control& combo, const QString& value);
     qint64 keyQuery(const QString& aggregate, const QString& condition);
     void navigateTo(qint64 key);

@@ -1,6 +1,5 @@
 #include "registry/HouseGeneration.h"
 
-#include <cmath>
 #include <vector>
 
 #include "db/PreparedStatement.h"
@@ -10,15 +9,10 @@ namespace wy {
 
 namespace {
 
-double rounded(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
-
 struct Floor {
     qint64 bh;
     int number;
-    double price;
+    Money price;
     QString nature;
 };
 
@@ -52,7 +46,7 @@ int generateHouses(TDm& dm, qint64 building, NumberingRule rule, const QString& 
     for (const Row& r : dm.rows("SELECT BH,LCXH,LCDJ,LCFX FROM Tb_SYS_LCSX WHERE LDBH=? "
                                 "ORDER BY LCXH,BH",
                                 {building}))
-        floors.push_back({r.integer(0), int(r.integer(1)), r.number(2), r.text(3)});
+        floors.push_back({r.integer(0), int(r.integer(1)), r.money(2), r.text(3)});
     const Rows positions = dm.rows(
         "SELECT BH,DYBH,THXH,JZMJ,SYMJ,FYHX,FYCX,FYJG,DYXH,DYBZ,DYBZ1,DYTH FROM Uvw_SYS_THXX "
         "WHERE LDBH=? ORDER BY DYXH,THXH,BH",
@@ -73,33 +67,14 @@ int generateHouses(TDm& dm, qint64 building, NumberingRule rule, const QString& 
             place.position = int(p.integer(2));
             place.positionsPerFloor = int(p.integer(11));
             const HouseNumber h = numberHouse(rule, prefix, place);
-            insert.run({place.entranceNumber,
-                        firstKey + n,
-                        h.number,
-                        district,
-                        estate,
-                        building,
-                        p.integer(1),
-                        f.bh,
-                        p.integer(0),
-                        building,
-                        place.entrance,
-                        f.number,
-                        place.position,
-                        n + 1,
-                        h.name,
-                        h.number,
-                        rounded(p.number(3), 3),
-                        rounded(p.number(4), 3),
-                        p.text(5),
-                        p.text(6),
-                        rounded(f.price, 2),
-                        p.text(7),
-                        category,
-                        place.positionsPerFloor,
-                        handover,
-                        occupancy,
-                        f.nature,
+            insert.run({place.entranceNumber, firstKey + n, h.number, district, estate, building,
+                        p.integer(1), f.bh, p.integer(0), building, place.entrance, f.number,
+                        place.position, n + 1, h.name, h.number,
+                        // Areas are written with three decimals, prices with two.
+                        p.decimal(3).rounded(Rounding::halfAwayTo(3)).toVariant(),
+                        p.decimal(4).rounded(Rounding::halfAwayTo(3)).toVariant(), p.text(5),
+                        p.text(6), f.price.rounded(Rounding::HalfAwayToFen).toVariant(), p.text(7),
+                        category, place.positionsPerFloor, handover, occupancy, f.nature,
                         h.systemCode});
             ++n;
             if (progress && !progress(n)) return -1;

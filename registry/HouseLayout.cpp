@@ -1,7 +1,5 @@
 #include "registry/HouseLayout.h"
 
-#include <cmath>
-
 #include "core/Control.h"
 #include "db/TDm.h"
 #include "forms/CellValues.h"
@@ -38,16 +36,15 @@ const GridShape& shape(LayoutGrid which) {
     return floors;
 }
 
-double rounded(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
+// The cells as numbers of their columns, or CellError pointing at them.
+QVariant area(const Control& grid, int col, int row) {
+    return cellDecimal(grid.cell(col, row), kAreaNumber, col, row, QStringLiteral("面积"))
+        .toVariant();
 }
 
-// The cell as a number of its column, or CellError pointing at it.
-double number(const Control& grid, int col, int row, int decimals) {
-    const auto v = cellNumber(grid.cell(col, row));
-    if (!v) throw CellError(col, row, QStringLiteral("不是数字:") + grid.cell(col, row));
-    return rounded(*v, decimals);
+QVariant price(const Control& grid, int col, int row) {
+    return cellMoney(grid.cell(col, row), kPriceNumber, col, row, QStringLiteral("单价"))
+        .toVariant();
 }
 
 qint64 integer(const Control& grid, int col, int row) {
@@ -160,7 +157,7 @@ void saveLayout(TDm& dm, const Control& grid, LayoutGrid which, const LayoutBuil
                 dm.exec(
                     "INSERT INTO Tb_SYS_LCSX (BH,LCBH,XQBH,LDBH,LCXH,LCDJ,LCFX,LCBZ) "
                     "VALUES (?,?,?,?,?,?,?,?)",
-                    {key, key, b.estate, b.building, integer(grid, 0, r), number(grid, 2, r, 2),
+                    {key, key, b.estate, b.building, integer(grid, 0, r), price(grid, 2, r),
                      text(grid, 1, r), text(grid, 3, r)});
                 break;
             case LayoutGrid::Entrances:
@@ -175,8 +172,8 @@ void saveLayout(TDm& dm, const Control& grid, LayoutGrid which, const LayoutBuil
                     "INSERT INTO Tb_SYS_THXX (BH,THBH,XQBH,LDBH,DYBH,THXH,JZMJ,SYMJ,FYCX,"
                     "FYHX,FYJG,THBZ1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)",
                     {key, key, b.estate, b.building, integer(grid, 0, r), integer(grid, 2, r),
-                     number(grid, 3, r, 3), number(grid, 4, r, 3), text(grid, 6, r),
-                     text(grid, 5, r), text(grid, 7, r), text(grid, 8, r)});
+                     area(grid, 3, r), area(grid, 4, r), text(grid, 6, r), text(grid, 5, r),
+                     text(grid, 7, r), text(grid, 8, r)});
                 break;
         }
         ++key;

@@ -1,7 +1,5 @@
 #include "registry/OwnerGrid.h"
 
-#include <cmath>
-
 #include "core/Control.h"
 #include "db/PreparedStatement.h"
 #include "db/TDm.h"
@@ -32,10 +30,9 @@ QString cell(const Control& g, int col, int row) {
     return g.cell(col, row).trimmed();
 }
 
-double area(const Control& g, int col, int row) {
-    const auto v = cellNumber(cell(g, col, row));
-    if (!v) throw CellError(col, row, QStringLiteral("面积不是数字:") + cell(g, col, row));
-    return std::round(*v * 1000) / 1000;
+QVariant area(const Control& g, int col, int row) {
+    return cellDecimal(cell(g, col, row), kAreaNumber, col, row, QStringLiteral("面积"))
+        .toVariant();
 }
 
 QString date(const Control& g, int col, int row) {

@@ -30,7 +30,7 @@ TFrm_1_AREA::TFrm_1_AREA(Context& ctx)
     addField("XQBH", Edt_XQBH);
     addField("XQMC", Edt_XQMC);
     addField("SZDQ", Cmb_SZDQ);
-    addField("SJMJ", Edt_SJMJ, FieldKind::Number);
+    addField("SJMJ", Edt_SJMJ, FieldKind::Decimal).format = kAreaNumber;
     addField("XQDD", Edt_SZDD);
     addField("JGRQ", Dat_JGRQ, FieldKind::Date);
     addField("FSRQ", Dat_ZSRQ, FieldKind::Date);

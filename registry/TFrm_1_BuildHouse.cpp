@@ -201,7 +201,7 @@ bool TFrm_1_BuildHouse::savePage(int page) {
         t.commit();
     } catch (const CellError& e) {
         grid.setCurrent(e.row, e.col);
-        message(QStringLiteral("数据写入失败!"));
+        message(QStringLiteral("数据写入失败!") + '\n' + QString::fromStdString(e.what()));
         return false;
     } catch (const std::exception&) {
         message(QStringLiteral("数据写入失败!"));

@@ -1,7 +1,5 @@
 #include "registry/TFrm_2_FYBJ.h"
 
-#include "forms/CellValues.h"
-
 namespace wy {
 
 TFrm_2_FYBJ::TFrm_2_FYBJ(Context& ctx)
@@ -54,12 +52,12 @@ TFrm_2_FYBJ::TFrm_2_FYBJ(Context& ctx)
     addField("FYXH", Edt_THXH, FieldKind::Number);
     addField("FYMC", Edt_FYMC).required = true;
     addField("ZJM", Edt_ZJM);
-    addField("JZMJ", Edt_JZMJ, FieldKind::Number);
-    addField("SYMJ", Edt_SYMJ, FieldKind::Number);
+    addField("JZMJ", Edt_JZMJ, FieldKind::Decimal).format = kAreaNumber;
+    addField("SYMJ", Edt_SYMJ, FieldKind::Decimal).format = kAreaNumber;
     addField("FYHX", Cmb_FYHX).list = QStringLiteral("户型");
     addField("FYCX", Cmb_FYCX);
-    addField("FYDJ", Edt_FYDJ, FieldKind::Number);
-    addField("FYZJ", Edt_FYZJ, FieldKind::Number);
+    addField("FYDJ", Edt_FYDJ, FieldKind::Money).format = kPriceNumber;
+    addField("FYZJ", Edt_FYZJ, FieldKind::Money).format = kPriceNumber;
     addField("FYJG", Cmb_FYJG);
     addField("SHRQ", Cmb_FYLB).list = QStringLiteral("楼型");
     addFixedColumn("THS", 0);
@@ -107,10 +105,8 @@ void TFrm_2_FYBJ::Edt_FYBHChange() {
 }
 
 bool TFrm_2_FYBJ::validate() {
-    if (Edt_SYSBH.text().trimmed().isEmpty() || !requiredFilled()) return false;
-    for (Control* n : {&Edt_JZMJ, &Edt_SYMJ, &Edt_FYDJ, &Edt_FYZJ})
-        if (!cellNumber(n->text())) return false;
-    return bool(cellInteger(Edt_THXH.text()));
+    // The numbers were checked against their fields before.
+    return !Edt_SYSBH.text().trimmed().isEmpty() && requiredFilled();
 }
 
 void TFrm_2_FYBJ::afterInsert(qint64 key) {

@@ -69,16 +69,16 @@ void TFrm_BJFY::Btn_RefreshClick() {
             "SELECT FYBH,FYMC,JZMJ,SYMJ,FYHX,FYCX,FYFX,FYZT,FYDJ,FYZJ,BH FROM Uvw_FYXX WHERE " +
                 where.join(" And ") + " ORDER BY " + houseOrder(),
             binds);
-        Money built, charged;
+        Decimal built, charged;
         int n = 0;
         for (const Row& r : rows) {
             QStringList cells{QString::number(++n)};
             for (int c = 0; c < r.size(); ++c) cells << r.text(c);
             Lv_Data.addRow(cells);
-            built += r.money(2);
-            charged += r.money(3);
+            built += r.decimal(2);
+            charged += r.decimal(3);
         }
-        Lv_Data.addRow({QStringLiteral("∑"), "", "", built.toString(), charged.toString()});
+        Lv_Data.addRow({QStringLiteral("∑"), "", "", built.toString(2), charged.toString(2)});
     }
     Lv_Data.endUpdate();
 }

@@ -87,19 +87,19 @@ void TFrm_BJKH::Btn_RefreshClick() {
             "FROM Uvw_FY_KH WHERE " +
                 where.join(" And ") + " ORDER BY " + houseOrder(),
             binds);
-        Money built, charged;
+        Decimal built, charged;
         qint64 residents = 0;
         int n = 0;
         for (const Row& r : rows) {
             QStringList cells{QString::number(++n)};
             for (int c = 0; c < r.size(); ++c) cells << r.text(c);
             Lv_Data.addRow(cells);
-            built += r.money(3);
-            charged += r.money(4);
+            built += r.decimal(3);
+            charged += r.decimal(4);
             residents += r.integer(5);
         }
         Lv_Data.addRow(
-            {"", "", "", "", built.toString(), charged.toString(), QString::number(residents)});
+            {"", "", "", "", built.toString(2), charged.toString(2), QString::number(residents)});
     }
     Lv_Data.endUpdate();
     Btn_Edit.setEnabled(false);

@@ -99,6 +99,21 @@ TEST_F(DesktopView, HelpAndWebLinksSayWhenTheDesktopHasNoBrowser) {
     EXPECT_EQ(shell.urls.last(), "help.html");
 }
 
+TEST_F(DesktopView, ASmallDialogIsWideEnoughForItsTitle) {
+    const QString title = QStringLiteral("选择房源范围并确认要剔除的房源与业主资料");
+    for (bool fixed : {true, false}) {
+        SCOPED_TRACE(fixed ? "fixed size" : "resizable");
+        Window w(ctx, "TFrm_Small", title);
+        w.style.width = 160;
+        w.style.height = 90;
+        w.style.fixedSize = fixed;
+        ui::WindowDialog dialog(w);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(title));
+    }
+}
+
 TEST_F(DesktopView, TheSettingsGridShowsEachSettingsName) {
     auto w = createWindow("TFrm_1_Corp", ctx);
     ui::WindowDialog dialog(*w);

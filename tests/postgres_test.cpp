@@ -13,6 +13,7 @@
 #include "registry/HouseOrder.h"
 #include "registry/HouseReferences.h"
 #include "registry/OwnerGrid.h"
+#include "reports/output/MoneyTotals.h"
 #include "tests/TestShell.h"
 
 namespace wy::test {
@@ -155,6 +156,41 @@ TEST(PostgreSql, HouseEntryRunsOnTheServer) {
         t.commit();
     }
     EXPECT_EQ(dm.integer("SELECT COUNT(*) FROM Tb_SYS_KHXX"), 0);
+}
+
+// Report totals on the server: the same sumMoney over 200,000 amounts 0.10, 0.20, 0.30 …
+// (with a fourth decimal on some, refunds among them) equals the exact total.
+TEST(PostgreSql, MoneyTotalsAreExactOnTheServer) {
+    if (serverConnection().isEmpty()) GTEST_SKIP() << "no server given in WY_TEST_PG";
+    TDm::Options o;
+    o.engine = TDm::Engine::PostgreSQL;
+    o.path = freshDatabase("wy_totals_test");
+    o.demoData = false;
+    ASSERT_FALSE(o.path.isEmpty());
+    TDm dm(o);
+    constexpr int kRows = 200000;
+    qint64 fees[3] = {}, shares[3] = {};
+    for (int i = 0; i < kRows; ++i) {
+        fees[i % 3] += qint64(i + 1) * 1000 + i % 10;
+        shares[i % 3] += (i % 7 == 0 ? -1 : 1) * qint64(i % 10007) * 3;
+    }
+    {
+        Transaction t(dm);
+        dm.exec(
+            "INSERT INTO Tb_SYS_SFLOG (SFFX,FYJE,FTJE) SELECT substr('ABC',i%3+1,1),"
+            "((i+1)*1000+i%10)/10000.0,(CASE WHEN i%7=0 THEN -1 ELSE 1 END)*(i%10007)*3/10000.0 "
+            "FROM generate_series(0,?) AS g(i)",
+            {kRows - 1});
+        t.commit();
+    }
+    const auto groups = moneyTotals(dm, {"Tb_SYS_SFLOG", {"FYJE", "FTJE"}, "SFFX", {}, {}});
+    ASSERT_EQ(groups.size(), 3);
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(groups[g].totals[0].units(), fees[g]);
+        EXPECT_EQ(groups[g].totals[1].units(), shares[g]);
+    }
+    EXPECT_TRUE(
+        moneyTotals(dm, {"Tb_SYS_SFLOG", {"FYJE"}, {}, "SFFX=?", {"D"}})[0].totals[0].isZero());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
                 "insert into tb_bill (L1,L2,L3,L4,L5,N1,N2,N3,N4,N5,N6,N7,Id) "
                 "Values(?,'平方',?,'','',0,?,0,0,0,0," +
                     l.metered + ",1)",
-                {l.item, l.summary, l.amount.toDouble()});
+                {l.item, l.summary, l.amount});
             items += "    " + l.summary + l.amount + "元";
         }
         t.commit();

@@ -112,24 +112,76 @@ TEST(RecordEditorKeys, ASecondWorkstationWaitsForTheLockInsteadOfFailing) {
     EXPECT_EQ(buildings(dm), "1,先到|2,后到");
 }
 
-TEST(RecordEditorFields, ANumberFieldWritesItsNumberAndRefusesOtherText) {
+// A house editor cut down to its number fields: a running number, two areas, two prices.
+class HouseNumbers : public RecordEditor {
+public:
+    explicit HouseNumbers(Context& ctx)
+        : RecordEditor(ctx, "HouseNumbers", QStringLiteral("§房源§"), "Tb_FYXX"),
+          Edt_FYXH(add(ControlKind::Edit, "Edt_FYXH", QStringLiteral("梯户序号:"))),
+          Edt_JZMJ(add(ControlKind::Edit, "Edt_JZMJ", QStringLiteral("建筑面积:"))),
+          Edt_FYDJ(add(ControlKind::Edit, "Edt_FYDJ", QStringLiteral("租售单价："))),
+          Edt_FYZJ(add(ControlKind::Edit, "Edt_FYZJ", QStringLiteral("房源总价"))) {
+        addField("FYXH", Edt_FYXH, FieldKind::Number);
+        addField("JZMJ", Edt_JZMJ, FieldKind::Decimal).format = kAreaNumber;
+        addField("FYDJ", Edt_FYDJ, FieldKind::Money).format = kPriceNumber;
+        addField("FYZJ", Edt_FYZJ, FieldKind::Money);
+    }
+    Control& Edt_FYXH;
+    Control& Edt_JZMJ;
+    Control& Edt_FYDJ;
+    Control& Edt_FYZJ;
+};
+
+TEST(RecordEditorFields, NumberFieldsWriteExactlyWhatIsTypedOrRefuseWithTheFieldsMessage) {
     struct Case {
+        const char* field;
         QString typed;
-        QString stored;  // empty: refused
+        QString stored;   // as the database gives it back; empty: refused
+        QString refusal;  // the message shown
     };
-    const Case cases[] = {{"12", "12"}, {" 7 ", "7"}, {"", "0"}, {"2.5", "2.5"}, {"十二", ""}};
+    const Case cases[] = {
+        {"FYXH", "12", "12", ""},
+        {"FYXH", " 7 ", "7", ""},
+        {"FYXH", "", "0", ""},
+        {"FYXH", "1,024", "1024", ""},
+        {"FYXH", "2.5", "", "梯户序号只能是整数"},
+        {"FYXH", "十二", "", "梯户序号不是正确的数字"},
+        {"FYXH", "-1", "", "梯户序号不能为负数"},
+        {"JZMJ", "88.125", "88.125", ""},
+        {"JZMJ", "88.1234", "", "建筑面积最多3位小数"},
+        {"JZMJ", "inf", "", "建筑面积不是正确的数字"},
+        {"JZMJ", "nan", "", "建筑面积不是正确的数字"},
+        {"JZMJ", "1e3", "", "建筑面积不是正确的数字"},
+        {"JZMJ", "1.234,5", "", "建筑面积不是正确的数字"},
+        {"FYDJ", "4500.5", "4500.5", ""},
+        {"FYDJ", "0.125", "", "租售单价最多2位小数"},
+        {"FYZJ", "-12.34", "-12.34", ""},
+        {"FYZJ", "1000000000000000", "", "房源总价数值超出范围"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed.toStdString());
         TestDb db;
-        Workstation w(db.dm());
-        w.type("1栋", c.typed);
-        w.editor->Save();
-        const QString stored = db.dm().first("Select LDCS From Tb_SYS_XQLD").raw(0);
-        EXPECT_EQ(stored.toStdString(), c.stored.toStdString());
-        if (c.stored.isEmpty())
-            EXPECT_EQ(w.shown(), QStringList{"数据可能不完整或违反规则，不能保存，请重新检查！"});
-        else
-            EXPECT_TRUE(w.shown().isEmpty());
+        TestShell shell;
+        Context ctx{db.dm(), shell, {}};
+        ctx.login.OperatorNo = kAdministrator;
+        HouseNumbers editor(ctx);
+        editor.setParams({{"Mode", "ADD"}});
+        editor.beginShow();
+        editor.userSet(editor.control(QString("Edt_") + c.field), c.typed);
+        editor.Save();
+        QStringList shown;
+        for (const auto& m : shell.messages) shown << m.text;
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(';').toStdString();
+            EXPECT_EQ(db.dm().first(QString("Select ") + c.field + " From Tb_FYXX").text(0),
+                      c.stored);
+        } else {
+            EXPECT_EQ(shown, QStringList{c.refusal});
+            EXPECT_EQ(db.dm().integer("Select Count(*) From Tb_FYXX"), 0);
+            // The text stays for the person to correct, and 保存 stays on.
+            EXPECT_EQ(editor.control(QString("Edt_") + c.field).text(), c.typed);
+            EXPECT_TRUE(editor.Btn_Save.enabled());
+        }
     }
 }
 

@@ -12,7 +12,8 @@ void fill(TDm& dm, const QString& receiptNo, const QStringList& items) {
     Transaction t(dm);
     dm.exec("Delete From TB_BILL");
     for (const QString& item : items)
-        addReceiptLine(dm, {item, "平方", item + "摘要", 0, 10, 0, 0, 0, false});
+        addReceiptLine(
+            dm, {item, "平方", item + "摘要", {}, Money::fromUnits(100000), {}, {}, {}, false});
     ReceiptHeader h;
     h.receiptNo = receiptNo;
     storeReceiptHeader(dm, h);

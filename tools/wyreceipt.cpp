@@ -18,25 +18,42 @@ namespace {
 
 // A payment of one house as the counter window leaves it for printing.
 void fillSample(wy::TDm& dm) {
+    using wy::Decimal;
+    using wy::Money;
     using wy::ReceiptLine;
+    const auto yuan = [](const char* t) { return *Money::parse(t); };
+    const auto units = [](qint64 n) { return Decimal::fromInteger(n); };
     const QVector<ReceiptLine> lines = {
-        {QStringLiteral("水费"), QStringLiteral("吨"), QStringLiteral("2026年11月水费"), 3.2, 41.6,
-         1203, 1216, 13, true},
-        {QStringLiteral("电费"), QStringLiteral("度"), QStringLiteral("2026年11月电费"), 0.5283,
-         95.09, 8650, 8830, 180, true},
-        {QStringLiteral("物业管理费"), QStringLiteral("平方"),
-         QStringLiteral("2026年第四季度物业费"), 1.2, 354.6, 0, 0, 0, false},
-        {QStringLiteral("垃圾清运费"), QStringLiteral("平方"), QStringLiteral("2026年垃圾清运费"),
-         0, 60, 0, 0, 0, false},
+        {QStringLiteral("水费"), QStringLiteral("吨"), QStringLiteral("2026年11月水费"),
+         yuan("3.2"), yuan("41.6"), units(1203), units(1216), units(13), true},
+        {QStringLiteral("电费"), QStringLiteral("度"), QStringLiteral("2026年11月电费"),
+         yuan("0.5283"), yuan("95.09"), units(8650), units(8830), units(180), true},
+        {QStringLiteral("物业管理费"),
+         QStringLiteral("平方"),
+         QStringLiteral("2026年第四季度物业费"),
+         yuan("1.2"),
+         yuan("354.6"),
+         {},
+         {},
+         {},
+         false},
+        {QStringLiteral("垃圾清运费"),
+         QStringLiteral("平方"),
+         QStringLiteral("2026年垃圾清运费"),
+         {},
+         yuan("60"),
+         {},
+         {},
+         {},
+         false},
     };
     wy::Money total, other;
     QString items;
     for (const ReceiptLine& l : lines) {
         wy::addReceiptLine(dm, l);
-        total += wy::Money::fromDouble(l.amount);
-        if (!l.metered) other += wy::Money::fromDouble(l.amount);
-        items +=
-            "    " + l.summary + wy::Money::fromDouble(l.amount).toString() + QStringLiteral("元");
+        total += l.amount;
+        if (!l.metered) other += l.amount;
+        items += "    " + l.summary + l.amount.toString() + QStringLiteral("元");
     }
     wy::ReceiptHeader h;
     h.date = "2026-12-11";

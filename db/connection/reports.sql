@@ -3,20 +3,21 @@
 -- The names and columns are those the receipt layouts read.
 
 -- Receipt lines: L1 fee item, L2 unit, L3 summary, N1 unit price, N2 amount, N3/N4 previous and
--- current reading, N5 consumption, N7 1 for a metered line.
+-- current reading, N5 consumption, N7 1 for a metered line. Exact decimals (NUMERIC), as the
+-- amounts they copy.
 CREATE TEMP TABLE IF NOT EXISTS tb_bill (
   L1 VARCHAR(100),
   L2 VARCHAR(50),
   L3 VARCHAR(200),
   L4 VARCHAR(100),
   L5 VARCHAR(100),
-  N1 DOUBLE PRECISION,
-  N2 DOUBLE PRECISION,
-  N3 DOUBLE PRECISION,
-  N4 DOUBLE PRECISION,
-  N5 DOUBLE PRECISION,
-  N6 DOUBLE PRECISION,
-  N7 DOUBLE PRECISION,
+  N1 NUMERIC(18,4),
+  N2 NUMERIC(18,4),
+  N3 NUMERIC(18,4),
+  N4 NUMERIC(18,4),
+  N5 NUMERIC(18,4),
+  N6 NUMERIC(18,4),
+  N7 NUMERIC(18,4),
   Id INTEGER
 );
 

@@ -12,12 +12,12 @@ ReceiptLine lineOf(const Row& r) {
     l.item = r.text("L1");
     l.unit = r.text("L2");
     l.summary = r.text("L3");
-    l.price = r.number("N1");
-    l.amount = r.number("N2");
-    l.previous = r.number("N3");
-    l.current = r.number("N4");
-    l.consumption = r.number("N5");
-    l.metered = r.number("N7") != 0;
+    l.price = r.money("N1");
+    l.amount = r.money("N2");
+    l.previous = r.decimal("N3");
+    l.current = r.decimal("N4");
+    l.consumption = r.decimal("N5");
+    l.metered = !r.decimal("N7").isZero();
     return l;
 }
 
@@ -49,7 +49,8 @@ void addReceiptLine(TDm& dm, const ReceiptLine& l) {
     dm.exec(
         "Insert Into TB_BILL (L1,L2,L3,L4,L5,N1,N2,N3,N4,N5,N6,N7,Id) "
         "Values(?,?,?,'','',?,?,?,?,?,0,?,1)",
-        {l.item, l.unit, l.summary, l.price, l.amount, l.previous, l.current, l.consumption,
+        {l.item, l.unit, l.summary, l.price.toVariant(), l.amount.toVariant(),
+         l.previous.toVariant(), l.current.toVariant(), l.consumption.toVariant(),
          l.metered ? 1 : 0});
     t.commit();
 }

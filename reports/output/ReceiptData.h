@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include "db/Money.h"
+
 namespace wy {
 
 class TDm;
@@ -33,15 +35,15 @@ struct ReceiptHeader {
 
 // One row of tb_bill.
 struct ReceiptLine {
-    QString item;            // L1 fee item
-    QString unit;            // L2 unit of measure
-    QString summary;         // L3
-    double price = 0;        // N1 unit price
-    double amount = 0;       // N2 amount paid (on a reminder: outstanding)
-    double previous = 0;     // N3 previous reading
-    double current = 0;      // N4 current reading
-    double consumption = 0;  // N5
-    bool metered = false;    // N7 <> 0
+    QString item;          // L1 fee item
+    QString unit;          // L2 unit of measure
+    QString summary;       // L3
+    Money price;           // N1 unit price
+    Money amount;          // N2 amount paid (on a reminder: outstanding)
+    Decimal previous;      // N3 previous reading
+    Decimal current;       // N4 current reading
+    Decimal consumption;   // N5
+    bool metered = false;  // N7 <> 0
 };
 
 struct ReceiptData {

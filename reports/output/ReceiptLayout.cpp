@@ -44,23 +44,23 @@ QVector<TemplateValues> linesValues(const QVector<ReceiptLine>& lines) {
 
 Money sumOf(const QVector<ReceiptLine>& lines) {
     Money sum;
-    for (const ReceiptLine& l : lines) sum += Money::fromDouble(l.amount);
+    for (const ReceiptLine& l : lines) sum += l.amount;
     return sum;
 }
 
 }  // namespace
 
-QString amountText(double yuan) {
-    return Money::fromDouble(yuan).toString();
+QString amountText(Money amount) {
+    return amount.toString();
 }
 
-QString priceText(double price) {
+QString priceText(Money price) {
     // A line without a unit price (a fixed amount) leaves the price empty.
-    return price == 0 ? QString() : withoutTrailingZeros(QString::number(price, 'f', 4), 2);
+    return price.isZero() ? QString() : withoutTrailingZeros(fixed::fixedText(price.units(), 4), 2);
 }
 
-QString readingText(double reading) {
-    return withoutTrailingZeros(QString::number(reading, 'f', 4), 0);
+QString readingText(Decimal reading) {
+    return reading.toSql();
 }
 
 QString amountText(const QString& stored) {
