@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "db/EngineErrors.h"
 #include "db/TDm.h"
 
 namespace wy {

@@ -1,5 +1,6 @@
 #include "reports/TFrm_9_CXCD.h"
 
+#include "db/EngineErrors.h"
 #include "db/Lists.h"
 #include "db/TDm.h"
 
@@ -107,8 +108,10 @@ void TFrm_9_CXCD::Btn_OKClick() {
     Condition = BuildOffsetCondition(filter());
     Mode = kOffsetMode;
     if (Tag == 1)
-        openWindow("TFrm_5_Report",
-                   {{"Condition", Condition}, {"Title", kOffsetTitle}, {"Mode", Mode}});
+        openWindow("TFrm_5_Report", {{"Condition", Condition.text},
+                                     {"ConditionValues", Condition.values},
+                                     {"Title", kOffsetTitle},
+                                     {"Mode", Mode}});
     Close(mrOk);
 }
 
