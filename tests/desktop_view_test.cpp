@@ -6,16 +6,17 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include "core/Window.h"
 #include "registry/OwnerGrid.h"
 #include "tests/TestDb.h"
 #include "tests/TestShell.h"
-#include "ui/ControlModel.h"
 #include "ui/GridView.h"
 #include "ui/QtShell.h"
 
@@ -126,61 +127,53 @@ TEST_F(DesktopView, TheSettingsGridShowsEachSettingsName) {
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "网站首页");
 }
 
-TEST_F(DesktopView, FrozenColumnsStayInSightWhileTheOthersScroll) {
-    Control grid(ControlKind::Grid, "StrGrd_X", nullptr);
-    grid.setColCount(8);
-    grid.setFixedRows(1);
-    grid.setRowCount(4);
-    for (int c = 0; c < 8; ++c) grid.setCell(c, 0, QString("列%1").arg(c));
-    grid.setEditableCells(true);
-    ui::GridView view(grid);
-    view.verticalHeader()->hide();
-    view.setModel(new ui::ControlModel(grid, &view));
-    for (int c = 0; c < 8; ++c) view.setColumnWidth(c, 90);
-    view.setColumnHidden(0, true);  // a hidden key column, as grids keep them
-    view.resize(400, 200);
-    view.setFrozenColumns(3);
-    view.show();
+TEST(FrozenColumns, TheOwnerStepKeepsTheHouseNumberAndNameInSightWhileTheOthersScroll) {
+    TestDb db(true);
+    TestShell shell;
+    Context ctx{db.dm(), shell, {}};
+    ctx.logInAsAdministrator();
+    auto w = createWindow("TFrm_1_BuildHouse", ctx);
+    w->setParams({{"XQBH", 1}, {"LDBH", 1}, {"Page", 5}});
+    ui::WindowDialog dialog(*w);
+    w->beginShow();
+    dialog.resize(700, 500);
+    dialog.show();
     QApplication::processEvents();
-
+    auto* view = dynamic_cast<ui::GridView*>(dialog.findChild<QTableView*>("StrGrd_ZH"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->frozenCount(), OwnerCol::Name + 1);
     QTableView* frozen = nullptr;
-    for (auto* child : view.findChildren<QTableView*>(QString(), Qt::FindDirectChildrenOnly))
+    for (auto* child : view->findChildren<QTableView*>(QString(), Qt::FindDirectChildrenOnly))
         if (child->isVisible()) frozen = child;
     ASSERT_TRUE(frozen);
-    EXPECT_TRUE(frozen->isColumnHidden(0));
-    EXPECT_FALSE(frozen->isColumnHidden(1));
-    EXPECT_FALSE(frozen->isColumnHidden(2));
-    EXPECT_TRUE(frozen->isColumnHidden(3));
-    EXPECT_GE(frozen->width(), 180);
+    for (int col = 0; col < OwnerCol::Count; ++col)
+        EXPECT_EQ(frozen->isColumnHidden(col), col != OwnerCol::Number && col != OwnerCol::Name)
+            << col;
 
     // Scrolled to the far right, the frozen part still covers the left edge and the last
     // column is in sight beside it.
-    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
     QApplication::processEvents();
-    EXPECT_EQ(frozen->x(), view.frameWidth());
-    EXPECT_EQ(view.columnAt(view.viewport()->width() - 5), 7);
+    EXPECT_EQ(frozen->x(), view->frameWidth());
+    EXPECT_EQ(view->columnAt(view->viewport()->width() - 5), OwnerCol::Count - 1);
 
-    // A cell of a frozen column is edited where it can be seen, and lands in the grid.
-    const QModelIndex cell = view.model()->index(1, 2);
-    view.setCurrentIndex(cell);
-    EXPECT_FALSE(frozen->indexWidget(cell));  // being current is not being edited
-    view.edit(cell);
-    auto* editor = frozen->indexWidget(cell);
+    // A house number is typed where it can be seen (the frozen part steps aside while it is),
+    // and lands in the grid.
+    const QModelIndex number = view->model()->index(0, OwnerCol::Number);
+    view->setCurrentIndex(number);
+    view->edit(number);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(number));
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(frozen->viewport()->isAncestorOf(editor));
-
-    // Columns that would cover most of the grid scroll with it instead.
-    view.setFrozenColumns(7);
     EXPECT_FALSE(frozen->isVisible());
-}
-
-TEST_F(DesktopView, TheOwnerStepKeepsTheHouseNumberAndNameInPlace) {
-    auto w = createWindow("TFrm_1_BuildHouse", ctx);
-    ui::WindowDialog dialog(*w);
-    w->beginShow();
-    auto* grid = dynamic_cast<ui::GridView*>(dialog.findChild<QTableView*>("StrGrd_ZH"));
-    ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->frozenCount(), OwnerCol::Name + 1);
+    editor->setText("CZ-1-1-101A");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(w->control("StrGrd_ZH").cell(OwnerCol::Number, 1), "CZ-1-1-101A");
+    // Tab went on in the grid, past the frozen part.
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    EXPECT_GT(view->currentIndex().column(), OwnerCol::Number);
+    if (view->currentIndex().column() > OwnerCol::Name) {
+        EXPECT_TRUE(frozen->isVisible());
+    }
 }
 
 }  // namespace

@@ -1,33 +1,41 @@
 #include "ui/GridView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
+
+#include "core/GridCells.h"
+#include "ui/Binder.h"
 
 namespace wy::ui {
 
+namespace {
+bool isEnter(const QKeyEvent* k) {
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+}  // namespace
+
 // The frozen part: a second view of the same model and selection laid over the left edge,
-// showing only the frozen columns. Cells typed there are edited there, where they can be seen,
-// under the grid's own edit triggers.
+// showing only the frozen columns. Editing is the grid's: a frozen cell being typed is shown in
+// the grid itself, the frozen part set aside until the editor closes.
 class FrozenColumns : public QTableView {
 public:
     explicit FrozenColumns(GridView* grid) : QTableView(grid), grid_(grid) {}
-    bool editHere(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-        setEditTriggers(grid_->editTriggers());
-        return QTableView::edit(index, trigger, event);
-    }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
-        return editHere(index, trigger, event);
+        return grid_->edit(index, trigger, event);
     }
 
 private:
     GridView* grid_;
 };
 
-GridView::GridView(Control& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), frozen_(new FrozenColumns(this)) {
+GridView::GridView(QWidget* parent) : QTableView(parent), frozen_(new FrozenColumns(this)) {
+    setItemDelegate(new GridDelegate(this));
     frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setEditTriggers(NoEditTriggers);
     frozen_->verticalHeader()->hide();
     frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     frozen_->horizontalHeader()->setHighlightSections(false);
@@ -54,6 +62,39 @@ GridView::GridView(Control& grid, QWidget* parent)
     connect(frozen_, &QAbstractItemView::pressed, this, &QAbstractItemView::pressed);
 }
 
+QModelIndex GridView::editableCell(bool forward) const {
+    const Control* grid = boundControl(this);
+    if (!grid) return {};
+    const QModelIndex cur = currentIndex();
+    const auto [row, col] =
+        nextEditableCell(*grid, cur.isValid() ? controlRow(this, cur) : -1, cur.column(), forward);
+    return viewIndex(this, row, col);
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if ((action == MoveNext || action == MovePrevious) &&
+        editTriggers() != QAbstractItemView::NoEditTriggers) {
+        const QModelIndex i = editableCell(action == MoveNext);
+        return i.isValid() ? i : currentIndex();
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    // Enter on a cell that is not being edited moves on as well (a grid is a field).
+    if (isEnter(event) && state() != EditingState &&
+        editTriggers() != QAbstractItemView::NoEditTriggers) {
+        const QModelIndex i = editableCell(true);
+        if (i.isValid()) {
+            setCurrentIndex(i);
+            edit(i);
+        }
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
 void GridView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     frozen_->setModel(model);
@@ -73,7 +114,9 @@ void GridView::setFrozenColumns(int count) {
 
 int GridView::frozenCount() const {
     const int columns = model() ? model()->columnCount() : 0;
-    return std::min(std::max(grid_.fixedCols(), extraFrozen_), columns);
+    const Control* grid = boundControl(this);
+    const int fixed = grid ? grid->fixedCols() : 0;
+    return std::min(std::max(fixed, extraFrozen_), columns);
 }
 
 int GridView::frozenWidth() const {
@@ -85,6 +128,7 @@ int GridView::frozenWidth() const {
 
 void GridView::updateFrozen() {
     const int count = frozenCount();
+    if (state() == EditingState && currentIndex().column() < count) return;
     // Columns that would cover most of the grid are better scrolled with it.
     if (count == 0 || frozenWidth() == 0 || frozenWidth() > viewport()->width() * 2 / 3) {
         frozen_->hide();
@@ -130,10 +174,31 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    // A frozen cell is edited in the frozen part, where the editor can be seen.
-    if (!frozen_->isHidden() && index.isValid() && index.column() < frozenCount())
-        return frozen_->editHere(index, trigger, event);
-    return QTableView::edit(index, trigger, event);
+    // A frozen cell is typed in the grid itself, where the editor is not covered.
+    if (frozen_->isHidden() || !index.isValid() || index.column() >= frozenCount())
+        return QTableView::edit(index, trigger, event);
+    frozen_->hide();
+    const bool editing = QTableView::edit(index, trigger, event);
+    if (editing)
+        QTableView::scrollTo(index);
+    else
+        updateFrozen();
+    return editing;
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (state() != EditingState) updateFrozen();
+}
+
+bool GridDelegate::eventFilter(QObject* editor, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+        auto* w = qobject_cast<QWidget*>(editor);
+        Q_EMIT commitData(w);
+        Q_EMIT closeEditor(w, QAbstractItemDelegate::EditNextItem);
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 }  // namespace wy::ui

@@ -56,7 +56,7 @@ QWidget* makeWidget(Control& c, QWidget* parent) {
             break;
         }
         case ControlKind::Grid: {
-            auto* t = new GridView(c, parent);
+            auto* t = new GridView(parent);
             t->verticalHeader()->setVisible(false);
             t->verticalHeader()->setDefaultSectionSize(24);
             t->setAlternatingRowColors(true);
