@@ -10,6 +10,9 @@
 namespace wy {
 
 class Window;
+class TDm;
+struct Job;
+struct JobOutcome;
 
 enum class Icon { None, Info, Warning, Error, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -64,6 +67,11 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
     virtual std::unique_ptr<Progress> progress(const QString& title, int maximum) = 0;
     virtual void printPreview(const PrintJob& job) = 0;
+
+    // Runs a long piece of work on a connection of its own (core/Job.h) and returns, on the
+    // calling thread, once it has ended. The Qt shell runs it on a worker thread under a
+    // progress dialog with a cancel button; this default (tests, tools) runs it here and now.
+    virtual JobOutcome runJob(TDm& dm, const Job& job);
 
     // What was chosen last on this workstation, by key (core/Remembered.h keys it by operator).
     // This keeps it for the run only; the Qt shell keeps it between runs.

@@ -65,6 +65,7 @@ public:
     void setClipboardText(const QString& text) override;
     std::unique_ptr<Progress> progress(const QString& title, int maximum) override;
     void printPreview(const PrintJob& job) override;
+    JobOutcome runJob(TDm& dm, const Job& job) override;
     // Kept in the user's settings of this workstation, so they outlive the run.
     QString remembered(const QString& key) override;
     void remember(const QString& key, const QString& value) override;
