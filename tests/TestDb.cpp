@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <map>
+#include <stdexcept>
 
 namespace wy::test {
 
@@ -50,14 +52,21 @@ QString serverConnection() {
 }
 
 QString freshServerDatabase(const QString& name) {
+    // A failure here is the test's set-up failing (no server, a role that may not make
+    // databases, a database still in use), reported as such rather than as the test's fault.
+    auto setUpFailed = [&](const QString& what, const QSqlError& e) {
+        throw std::runtime_error(QString("test set-up: %1 %2 on the server in WY_TEST_PG: %3")
+                                     .arg(what, name, e.text())
+                                     .toStdString());
+    };
     const QString admin = serverConnection() + " dbname=postgres";
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "pgadmin");
         TDm::setServerConnection(db, admin);
-        if (!db.open()) return {};
+        if (!db.open()) setUpFailed("cannot connect to make", db.lastError());
         QSqlQuery q(db);
-        q.exec("DROP DATABASE IF EXISTS " + name);
-        q.exec("CREATE DATABASE " + name);
+        if (!q.exec("DROP DATABASE IF EXISTS " + name)) setUpFailed("cannot drop", q.lastError());
+        if (!q.exec("CREATE DATABASE " + name)) setUpFailed("cannot create", q.lastError());
         db.close();
     }
     QSqlDatabase::removeDatabase("pgadmin");

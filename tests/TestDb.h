@@ -30,8 +30,8 @@ QString templateDatabase(bool demo);
 // The PostgreSQL server the tests may use ("host=… port=… user=… password=…" in WY_TEST_PG);
 // empty when none is given and the server's tests are skipped.
 QString serverConnection();
-// Drops and makes the database `name` on that server; returns its connection text (empty when
-// the server cannot be reached).
+// Drops and makes the database `name` on that server; returns its connection text. Throws
+// std::runtime_error, naming the set-up step, when the server refuses either.
 QString freshServerDatabase(const QString& name);
 
 }  // namespace wy::test
