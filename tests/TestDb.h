@@ -11,7 +11,10 @@ namespace wy::test {
 
 class TestDb {
 public:
-    explicit TestDb(bool demo = false);
+    // onServer: a database of its own on the server in WY_TEST_PG, copied from a template made
+    // once, dropped afterwards.
+    explicit TestDb(bool demo = false, bool onServer = false);
+    ~TestDb();
     TDm& dm() { return *dm_; }
     QString path() const { return path_; }
     QString dir() const { return dir_.path(); }
@@ -21,6 +24,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString path_;
+    QString serverName_;
     std::unique_ptr<TDm> dm_;
 };
 
@@ -32,6 +36,9 @@ QString templateDatabase(bool demo);
 QString serverConnection();
 // Drops and makes the database `name` on that server; returns its connection text. Throws
 // std::runtime_error, naming the set-up step, when the server refuses either.
-QString freshServerDatabase(const QString& name);
+// fromTemplate: a copy of the shipped schema (with or without the demonstration office), made
+// once on the server and shared by every test program run from this build.
+QString freshServerDatabase(const QString& name, bool fromTemplate = false, bool demo = false);
+void dropServerDatabase(const QString& name);
 
 }  // namespace wy::test
