@@ -235,6 +235,7 @@ void RecordEditor::Save() {
             kept = dm().first("Select " + KeyColumn + "," + keptColumns_.join(',') + " From " +
                                   table_ + " Where " + KeyColumn + "=?",
                               {key});
+        beforeDelete(key);
         dm().exec("Delete From " + table_ + " Where " + KeyColumn + "=?", {key});
         beforeInsert(key);
         QStringList columns{KeyColumn}, marks{"?"};
