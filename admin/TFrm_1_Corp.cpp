@@ -2,6 +2,7 @@
 
 #include "db/CompanySettings.h"
 #include "db/TDm.h"
+#include "forms/CellValues.h"
 
 namespace wy {
 
@@ -41,8 +42,12 @@ void TFrm_1_Corp::Btn_SaveClick() {
         Transaction t(dm());
         for (int r = 1; r < StrGrd_Data.rowCount(); ++r)
             setCompanySetting(dm(), StrGrd_Data.cell(0, r).trimmed(),
-                              StrGrd_Data.cell(1, r).trimmed());
+                              cellText(StrGrd_Data.cell(1, r), "Tb_SYS_Param", "CSZ", 1, r));
         t.commit();
+    } catch (const CellError& e) {
+        StrGrd_Data.setCurrent(e.row, e.col);
+        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        return;
     } catch (const std::exception& e) {
         message(QString::fromUtf8(e.what()), QStringLiteral("错误"), Icon::Error);
         return;

@@ -1,5 +1,6 @@
 #include "admin/TFrm_1_bak.h"
 
+#include "db/Backup.h"
 #include "db/TDm.h"
 
 namespace wy {
@@ -31,11 +32,15 @@ TFrm_1_bak::TFrm_1_bak(Context& ctx)
       lbPath(add(ControlKind::Label, "lbPath", QStringLiteral("选择备份文件路径:"))),
       edtPath(add(ControlKind::Edit, "edtPath")),
       btnBrowse(add(ControlKind::Button, "btnBrowse", QStringLiteral("浏览"))),
+      lbNote(add(ControlKind::Label, "lbNote",
+                 QStringLiteral("备份文件含有全部数据和操作员的密码,只有当前用户可以读取,"
+                                "请妥善保管。"))),
+      Btn_Check(add(ControlKind::Button, "Btn_Check", QStringLiteral("检查数据"))),
       Btn_Save(add(ControlKind::Button, "Btn_Save", QStringLiteral("备份"))),
       Btn_Close(add(ControlKind::Button, "Btn_Close", QStringLiteral("关闭"))) {
     style.fixedSize = true;
     style.width = 520;
-    style.height = 200;
+    style.height = 230;
     rb_bf.setGroup("Operation");
     rb_hf.setGroup("Operation");
     rb_bf.setChecked(true);
@@ -44,6 +49,7 @@ TFrm_1_bak::TFrm_1_bak(Context& ctx)
     on(rb_hf, Event::Change, [this] { OperationChange(); });
     on(btnBrowse, Event::Click, [this] { btnBrowseClick(); });
     on(Btn_Save, Event::Click, [this] { Btn_SaveClick(); });
+    on(Btn_Check, Event::Click, [this] { Btn_CheckClick(); });
     on(Btn_Close, Event::Click, [this] { Close(); });
 }
 
@@ -89,6 +95,16 @@ void TFrm_1_bak::restore(const QString& file) {
     const QString unchanged = QStringLiteral("恢复失败,现有数据未被改动。\n");
     bool done = false;
     try {
+        // What the backup holds, before it replaces the whole office.
+        const BackupSummary held = inspectBackup(file, dm().options().busyTimeoutMs);
+        QString text =
+            QStringLiteral("备份文件:%1\n单位:%2\n房源:%3 户\n")
+                .arg(file, held.office.isEmpty() ? QStringLiteral("(未填写)") : held.office)
+                .arg(held.houses);
+        if (held.payments) text += QStringLiteral("收款记录:%1 条\n").arg(*held.payments);
+        text += QStringLiteral(
+            "\n恢复将用备份中的数据替换现有的全部数据,现有数据将会丢失。确定恢复吗?");
+        if (!askYesNo(text, QStringLiteral("恢复"), Icon::Warning)) return;
         done = withProgress(shell(), QStringLiteral("正在恢复数据,请稍候..."),
                             [&](const TDm::ProgressFn& p) { return dm().restoreFrom(file, p); });
     } catch (const std::exception& e) {  // a refused file or a failed replacement
@@ -96,6 +112,32 @@ void TFrm_1_bak::restore(const QString& file) {
         return;
     }
     message(done ? kDone : QStringLiteral("恢复已取消,现有数据未被改动。"));
+}
+
+void TFrm_1_bak::Btn_CheckClick() {
+    QString problem;
+    try {
+        const QString data = dm().options().path;
+        bool canceled = false;
+        withProgress(
+            shell(), QStringLiteral("正在检查数据,请稍候..."), [&](const TDm::ProgressFn& p) {
+                problem = checkDataFile(
+                    data, [&](int done, int total) { return !(canceled = !p(done, total)); });
+                return !canceled;
+            });
+        if (canceled) return;
+    } catch (const std::exception& e) {
+        message(QStringLiteral("检查失败:\n") + QString::fromUtf8(e.what()), QStringLiteral("警告"),
+                Icon::Warning);
+        return;
+    }
+    if (problem.isEmpty())
+        message(QStringLiteral("数据检查完毕,没有发现问题。"));
+    else
+        message(QStringLiteral("数据检查发现数据文件已经损坏,请从最近的备份恢复,"
+                               "或联系技术支持。\n") +
+                    problem,
+                QStringLiteral("警告"), Icon::Warning);
 }
 
 }  // namespace wy

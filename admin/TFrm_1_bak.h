@@ -3,8 +3,9 @@
 
 namespace wy {
 
-// Backup and restore of the whole data: the backup is the database's online copy into a file;
-// the restore replaces the data with a checked backup of this program in one step.
+// Backup and restore of the whole data: the backup is a checked copy of the data into a file
+// readable by its owner only; the restore shows what a backup holds, asks, and replaces the data
+// with it in one step. "检查数据" runs the database's integrity check.
 class TFrm_1_bak : public Window {
     Q_OBJECT
 public:
@@ -16,12 +17,15 @@ public:
     Control& lbPath;
     Control& edtPath;
     Control& btnBrowse;
+    Control& lbNote;
+    Control& Btn_Check;
     Control& Btn_Save;
     Control& Btn_Close;
 
     void OperationChange();
     void btnBrowseClick();
     void Btn_SaveClick();
+    void Btn_CheckClick();
 
 private:
     bool restoring() const { return rb_hf.checked(); }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "db/DataFiles.h"
+#include "db/EngineErrors.h"
 #include "db/SqlFunctions.h"
 
 namespace wy {
@@ -42,9 +45,33 @@ QString errorText(const QSqlError& e) {
     return t.isEmpty() ? e.text().trimmed() : t;
 }
 
-bool isLockError(const QString& text) {
+bool isLockError(const std::exception& e) {
+    const QString text = engineText(e);
     return text.contains("locked", Qt::CaseInsensitive) ||
            text.contains("busy", Qt::CaseInsensitive);
+}
+
+using OpenError = TDm::OpenError;
+
+// Where the data file lives, checked before anything is opened or built, so that a place the
+// program cannot write is reported at start, by what is wrong with it.
+void checkDataPlace(const QString& path) {
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder))
+        throw OpenError(OpenError::CannotOpen,
+                        QStringLiteral("无法建立数据文件所在的文件夹:%1").arg(folder));
+    if (info.exists() && info.isFile() && !info.isWritable())
+        throw OpenError(OpenError::CannotOpen,
+                        QStringLiteral("数据文件是只读的,请取消它的只读属性或把它复制到可以写入的"
+                                       "位置:%1")
+                            .arg(path));
+    // The engine keeps its write-ahead log beside the data file.
+    if (!QFileInfo(folder).isWritable())
+        throw OpenError(OpenError::CannotOpen,
+                        QStringLiteral("数据文件所在的文件夹是只读的,请把数据文件放到可以写入的"
+                                       "文件夹:%1")
+                            .arg(folder));
 }
 
 }  // namespace
@@ -96,7 +123,12 @@ TDm::TDm(const Options& options) : options_(options) {
     name_ = QString("wy%1").arg(connectionCounter++);
     if (options_.engine != Engine::SQLite) {
         openServer();
-    } else if (options_.createInBackground && !QFileInfo::exists(options_.path)) {
+        return;
+    }
+    checkDataPlace(options_.path);
+    // Half-made files of an earlier program that was stopped (never those of a running one).
+    removeLeftovers(QFileInfo(options_.path).absolutePath());
+    if (options_.createInBackground && !QFileInfo::exists(options_.path)) {
         Options builder = options_;
         builder.createInBackground = false;
         // The builder's own connection lives and dies on its thread.
@@ -178,13 +210,12 @@ void TDm::openSqlite() {
     if (!info.exists()) {
         // A new file is built beside its final place and moved there whole, so a program that
         // stops half-way never leaves a partly made data file behind.
-        QDir().mkpath(info.absolutePath());
-        QString temp = path + ".new" + QString::number(QCoreApplication::applicationPid());
-        QFile::remove(temp);
+        QString temp = workFileName(path, "new");
         {
             db_ = QSqlDatabase::addDatabase("QSQLITE", name_);
             db_.setDatabaseName(temp);
-            if (!db_.open())
+            // Readable by its owner only: the data holds the operators' passwords.
+            if (!createOwnerOnlyFile(temp) || !db_.open())
                 throw OpenError(OpenError::CannotOpen, QStringLiteral("无法建立数据文件:%1\n%2")
                                                            .arg(path, errorText(db_.lastError())));
             configureConnection();
@@ -232,12 +263,12 @@ void TDm::openSqlite() {
                             QStringLiteral("所选文件不是本系统的数据文件:%1").arg(path));
         version = int(integer("SELECT MAX(Version) FROM Tb_SYS_Version"));
     } catch (const DbError& e) {
-        QString t = QString::fromStdString(e.what());
-        if (isLockError(t))
+        if (isLockError(e))
             throw OpenError(OpenError::Locked,
                             QStringLiteral("数据文件正被其他程序占用,请稍后再试:%1").arg(path));
-        throw OpenError(OpenError::NotDatabase,
-                        QStringLiteral("所选文件不是数据库文件或已经损坏:%1\n%2").arg(path, t));
+        throw OpenError(
+            OpenError::NotDatabase,
+            QStringLiteral("所选文件不是数据库文件或已经损坏:%1\n%2").arg(path, engineText(e)));
     }
     if (version > latestSchemaVersion())
         throw OpenError(
@@ -248,17 +279,18 @@ void TDm::openSqlite() {
                 .arg(latestSchemaVersion())
                 .arg(path));
     try {
-        // Write-ahead log: readers never wait for a writer, and a commit survives a crash.
-        exec("PRAGMA journal_mode=WAL");
         exec(options_.durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
         upgrade();
+        // Write-ahead log (readers never wait for a writer, a commit survives a crash), chosen
+        // only now that the file is accepted and current: a refused file stays byte for byte.
+        exec("PRAGMA journal_mode=WAL");
         runConnectionScripts();
     } catch (const DbError& e) {
-        QString t = QString::fromStdString(e.what());
-        if (isLockError(t))
+        if (isLockError(e))
             throw OpenError(OpenError::Locked,
                             QStringLiteral("数据文件正被其他程序占用,请稍后再试:%1").arg(path));
-        throw OpenError(OpenError::Failed, QStringLiteral("无法打开数据文件:%1\n%2").arg(path, t));
+        throw OpenError(OpenError::Failed,
+                        QStringLiteral("无法打开数据文件:%1\n%2").arg(path, engineText(e)));
     }
 }
 
@@ -286,6 +318,8 @@ void TDm::openServer() {
         throw OpenError(OpenError::CannotOpen,
                         QStringLiteral("无法连接数据库服务器:%1").arg(errorText(db_.lastError())));
     try {
+        // Said explicitly, whatever the server's default: a backslash in a string is a backslash.
+        exec("SET standard_conforming_strings = on");
         if (!tableExists("Tb_SYS_Version")) {
             Transaction t(*this);
             createSchema(options_.demoData);
@@ -318,18 +352,20 @@ void TDm::createSchema(bool demo) {
 }
 
 void TDm::upgrade() {
-    const auto steps = resourceFiles(":/db/sql");
-    for (const auto& f : steps) {
-        int step = stepNumber(f);
-        if (step <= schemaVersion()) continue;
-        Transaction t(*this);
-        // Another program may have upgraded while this one waited for the lock.
-        if (step <= schemaVersion()) continue;
+    const int latest = latestSchemaVersion();
+    if (schemaVersion() >= latest) return;
+    // All steps in one transaction: an upgrade that fails anywhere leaves the file as it was.
+    Transaction t(*this);
+    // Another program may have upgraded while this one waited for the lock.
+    const int from = schemaVersion();
+    for (const auto& f : resourceFiles(":/db/sql")) {
+        const int step = stepNumber(f);
+        if (step <= from) continue;
         runScript(readResource(f));
-        exec("DELETE FROM Tb_SYS_Version");
-        exec("INSERT INTO Tb_SYS_Version (Version) VALUES (?)", {step});
-        t.commit();
     }
+    exec("DELETE FROM Tb_SYS_Version");
+    exec("INSERT INTO Tb_SYS_Version (Version) VALUES (?)", {latest});
+    t.commit();
 }
 
 // ---------------------------------------------------------------- statements
@@ -339,10 +375,10 @@ QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (binds.isEmpty()) {
-        if (!q.exec(sql)) throw DbError(errorText(q.lastError()).toStdString());
+        if (!q.exec(sql)) fail(errorText(q.lastError()));
         return q;
     }
-    if (!q.prepare(sql)) throw DbError(errorText(q.lastError()).toStdString());
+    if (!q.prepare(sql)) fail(errorText(q.lastError()));
     for (int i = 0; i < binds.size(); ++i) {
         // Text from an empty field is empty text, never NULL.
         const QVariant& v = binds[i];
@@ -351,8 +387,33 @@ QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
         else
             q.bindValue(i, v);
     }
-    if (!q.exec()) throw DbError(errorText(q.lastError()).toStdString());
+    if (!q.exec()) fail(errorText(q.lastError()));
     return q;
+}
+
+void TDm::fail(const QString& engineText) {
+    qWarning("database: %s", qPrintable(engineText));
+    // The person reads an explanation; the engine's words are kept in the operation log.
+    if (!loggingErrors_ && !explainEngineError(engineText).isEmpty()) engineErrors_ << engineText;
+    throw EngineError(engineText);
+}
+
+// Written once the failed work has rolled back (inside it, the line would roll back too).
+void TDm::logEngineErrors() {
+    if (engineErrors_.isEmpty() || loggingErrors_ || depth_ > 0) return;
+    const QStringList errors = std::exchange(engineErrors_, {});
+    loggingErrors_ = true;
+    try {
+        Transaction t(*this);
+        for (const QString& e : errors)
+            exec("INSERT INTO Tb_SYS_LOG (RZMS,RQ,RZBZ1) VALUES (?,?,?)",
+                 {QString(QStringLiteral("数据库错误:") + e),
+                  QDate::currentDate().toString("yyyy-MM-dd"), kEngineErrorLogKind});
+        t.commit();
+    } catch (const std::exception&) {
+        // A full disk or a lock that outlasts the wait: the console has the text.
+    }
+    loggingErrors_ = false;
 }
 
 void TDm::exec(const QString& sql, const Binds& binds) {
@@ -371,7 +432,7 @@ Rows TDm::rows(const QString& sql, const Binds& binds) {
         for (int i = 0; i < rec.count(); ++i) values[i] = q.value(i);
         out.append(Row(std::move(values), names));
     }
-    if (q.lastError().isValid()) throw DbError(errorText(q.lastError()).toStdString());
+    if (q.lastError().isValid()) fail(errorText(q.lastError()));
     return out;
 }
 
@@ -427,13 +488,17 @@ void TDm::commit() {
     else
         exec(QString("RELEASE SAVEPOINT wy%1").arg(depth_ - 1));
     --depth_;
+    logEngineErrors();
 }
 
 void TDm::rollback() {
     if (depth_ <= 0) return;
     --depth_;
     if (depth_ == 0) {
-        exec("ROLLBACK");
+        // After some errors (a full disk) SQLite has already rolled the transaction back.
+        if (options_.engine != Engine::SQLite || !sqlite3_get_autocommit(sqliteHandle()))
+            exec("ROLLBACK");
+        logEngineErrors();
     } else {
         exec(QString("ROLLBACK TO SAVEPOINT wy%1").arg(depth_));
         exec(QString("RELEASE SAVEPOINT wy%1").arg(depth_));
@@ -479,9 +544,9 @@ void TDm::runScript(const QString& script) {
         char* error = nullptr;
         if (sqlite3_exec(sqliteHandle(), script.toUtf8().constData(), nullptr, nullptr, &error) !=
             SQLITE_OK) {
-            const std::string text = error ? error : "script failed";
+            const QString text = QString::fromUtf8(error ? error : "script failed");
             sqlite3_free(error);
-            throw DbError(text);
+            fail(text);
         }
         return;
     }

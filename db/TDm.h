@@ -137,14 +137,14 @@ public:
     // work done and the total; returning false cancels, which leaves everything as it was and
     // makes the call return false.
     using ProgressFn = std::function<bool(int done, int total)>;
-    // The database's online copy of the whole data into one file, written beside it and put in
-    // place only when complete. Throws DbError.
+    // A copy of the whole data into one file (db/Backup.h: backupDataFile on this data file),
+    // checked first and put in place only when complete. Throws DbError.
     bool backupTo(const QString& file, const ProgressFn& progress = {});
     // Replaces the whole data with a file made by this program. The file is checked (a database,
-    // ours, not from a newer build, not damaged), copied aside and upgraded to this build's
-    // schema before the data is replaced in one transaction, so a refused, failed or cancelled
-    // restore leaves the data exactly as it was. Throws OpenError for a refused file, DbError
-    // when the replacement fails.
+    // ours, not from a newer build, every table of its version, not damaged), copied aside and
+    // upgraded to this build's schema before the data is replaced in one transaction, so a
+    // refused, failed or cancelled restore leaves the data exactly as it was. The data is checked
+    // afterwards. Throws OpenError for a refused file, DbError when the replacement fails.
     bool restoreFrom(const QString& file, const ProgressFn& progress = {});
     // Whether the file starts like an SQLite database.
     static bool hasDatabaseHeader(const QString& file);
@@ -159,6 +159,8 @@ private:
     void upgrade();
     void registerFunctions();
     QSqlQuery prepared(const QString& sql, const Binds& binds);
+    [[noreturn]] void fail(const QString& engineText);
+    void logEngineErrors();
     sqlite3* sqliteHandle();
 
     Options options_;
@@ -169,6 +171,9 @@ private:
     bool createdNow_ = false;
     std::future<void> creation_;  // a new file being built in the background
     QString openFailure_;
+    // Engine errors explained to the person, for the operation log once their work rolled back.
+    QStringList engineErrors_;
+    bool loggingErrors_ = false;
 };
 
 // RAII guard: rolls the transaction back unless commit() was called.

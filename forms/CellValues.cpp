@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "db/ColumnLengths.h"
+
 namespace wy {
 
 namespace {
@@ -23,6 +25,15 @@ Decimal cellDecimal(const QString& text, NumberFormat format, int col, int row,
 
 Money cellMoney(const QString& text, NumberFormat format, int col, int row, const QString& what) {
     return Money::fromUnits(cellUnits(text, format, col, row, what));
+}
+
+QString cellText(const QString& text, const QString& table, const QString& column, int col,
+                 int row) {
+    const QString t = text.trimmed();
+    const int limit = columnLength(table, column);
+    if (limit > 0 && t.size() > limit)
+        throw CellError(col, row, QStringLiteral("内容太长,最多%1个字").arg(limit));
+    return t;
 }
 
 std::optional<qint64> cellInteger(const QString& text) {

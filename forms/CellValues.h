@@ -25,6 +25,10 @@ public:
 Decimal cellDecimal(const QString& text, NumberFormat format, int col, int row,
                     const QString& what);
 Money cellMoney(const QString& text, NumberFormat format, int col, int row, const QString& what);
+// A text cell for `table`.`column`, trimmed; refused when longer than the column takes (its
+// declared VARCHAR length), which SQLite would keep and the office server refuse.
+QString cellText(const QString& text, const QString& table, const QString& column, int col,
+                 int row);
 // A whole number (a key, a count); nothing for anything else.
 std::optional<qint64> cellInteger(const QString& text);
 // "YYYY-MM-DD" from the forms a spreadsheet gives ("2020-9-1", "2020/9/1", "2020.9.1",

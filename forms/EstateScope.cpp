@@ -8,28 +8,31 @@ namespace wy {
 const QString EstateScope::kNoEstate = QStringLiteral("无小区查询权限:请联系管理员");
 
 namespace {
-// The estate keys ticked for an operator; the number is quoted, never pasted raw.
-QString permittedKeys(const QString& operatorNo) {
-    return "Select COALESCE(AREAID,0) From Tb_SYS_GLY_Trant Where GH=" + sqlQuote(operatorNo) +
-           " AND COALESCE(AREAID,0)>0 ";
+// The estate keys ticked for an operator; the number is the statement's value.
+SqlCondition permittedKeys(const QString& column, const QString& operatorNo) {
+    return SqlCondition{}.add(column +
+                                  " IN (Select COALESCE(AREAID,0) From Tb_SYS_GLY_Trant "
+                                  "Where GH=? AND COALESCE(AREAID,0)>0 )",
+                              {operatorNo});
 }
 }  // namespace
 
 EstateScope::EstateScope(TDm& dm, const LoginContext& login)
     : operatorNo_(login.OperatorNo.trimmed()), administrator_(login.isAdministrator()) {
-    estates_ = dm.rows(listStatement(login));
+    const SqlCondition list = listStatement(login);
+    estates_ = dm.rows(list.text, list.values);
 }
 
-QString EstateScope::listStatement(const LoginContext& login) {
-    QString sql = QStringLiteral("Select BH,XQMC From Tb_SYS_AREA ");
+SqlCondition EstateScope::listStatement(const LoginContext& login) {
+    SqlCondition sql{QStringLiteral("Select BH,XQMC From Tb_SYS_AREA ")};
     if (!login.isAdministrator())
-        sql += "WHERE (BH IN (" + permittedKeys(login.OperatorNo.trimmed()) + ")) ";
-    return sql + "Order By BH";
+        sql.add("WHERE (").add(permittedKeys("BH", login.OperatorNo.trimmed())).add(") ");
+    return sql.add("Order By BH");
 }
 
-QString EstateScope::condition(const QString& column) const {
+SqlCondition EstateScope::condition(const QString& column) const {
     if (administrator_) return {};
-    return " AND (" + column + " IN (" + permittedKeys(operatorNo_) + ")) ";
+    return SqlCondition{" AND ("}.add(permittedKeys(column, operatorNo_)).add(") ");
 }
 
 bool EstateScope::allowsQuery(Shell& shell) const {

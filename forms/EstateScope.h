@@ -5,6 +5,7 @@
 // with AREAID above 0).
 #include <QString>
 
+#include "db/SqlCondition.h"
 #include "db/TDm.h"
 
 namespace wy {
@@ -21,15 +22,15 @@ public:
     bool isEmpty() const { return estates_.isEmpty(); }
 
     // The condition a result statement appends, " AND (XQBH IN (...)) " with the operator's
-    // number quoted; empty for the administrator. `column` names the estate key of the result
-    // (a joined statement may need "A.XQBH").
-    QString condition(const QString& column = QStringLiteral("XQBH")) const;
+    // number as its value; empty for the administrator. `column` names the estate key of the
+    // result (a joined statement may need "A.XQBH").
+    SqlCondition condition(const QString& column = QStringLiteral("XQBH")) const;
 
     // Before a result is read: false, after telling the person, when an operator other than the
     // administrator has no estate he may query.
     bool allowsQuery(Shell& shell) const;
 
-    static QString listStatement(const LoginContext& login);
+    static SqlCondition listStatement(const LoginContext& login);
     static const QString kNoEstate;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "db/Lists.h"
 #include "db/TDm.h"
+#include "forms/CellValues.h"
 
 namespace wy {
 
@@ -163,9 +164,16 @@ bool ParamWindow::SaveList() {
     const QString list = shownList();
     if (list.isEmpty()) return true;
     QStringList values;
-    for (int r = 0; r < StrGrd_Param.rowCount(); ++r) {
-        const QString v = StrGrd_Param.cell(0, r).trimmed();
-        if (!v.isEmpty()) values << v;
+    try {
+        for (int r = 0; r < StrGrd_Param.rowCount(); ++r) {
+            const QString v = cellText(StrGrd_Param.cell(0, r), "Tb_SYS_Param", "CSZ", 0, r);
+            if (!v.isEmpty()) values << v;
+        }
+    } catch (const CellError& e) {
+        StrGrd_Param.setCurrent(e.row, e.col);
+        message(QStringLiteral("数据写入失败!") + '\n' + QString::fromStdString(e.what()),
+                QStringLiteral("提示"), Icon::Error);
+        return false;
     }
     try {
         Transaction t(dm());

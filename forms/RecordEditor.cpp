@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "db/ColumnLengths.h"
 #include "db/Lists.h"
 
 namespace wy {
@@ -47,6 +48,10 @@ RecordEditor::Field& RecordEditor::addField(const QString& column, Control& cont
     if (kind == FieldKind::Money) format = kAmountNumber;
     if (kind == FieldKind::Decimal) format = kQuantityNumber;
     fields_.push_back({column, &control, kind, {}, false, {}, false, format});
+    // Nobody types more than the column takes.
+    if (kind == FieldKind::Text && control.maxLength() == 0 &&
+        (control.kind() == ControlKind::Edit || control.kind() == ControlKind::Memo))
+        control.setMaxLength(columnLength(table_, column));
     on(control, Event::Change, [this] {
         if (!loading_) setDirty(true);
     });

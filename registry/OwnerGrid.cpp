@@ -30,6 +30,10 @@ QString cell(const Control& g, int col, int row) {
     return g.cell(col, row).trimmed();
 }
 
+QString text(const Control& g, int col, int row, const char* table, const char* column) {
+    return cellText(g.cell(col, row), table, column, col, row);
+}
+
 QVariant area(const Control& g, int col, int row) {
     return cellDecimal(cell(g, col, row), kAreaNumber, col, row, QStringLiteral("面积"))
         .toVariant();
@@ -133,9 +137,9 @@ void saveOwners(TDm& dm, const Control& grid) {
     for (int r = 1; r < grid.rowCount(); ++r) {
         const auto house = cellInteger(cell(grid, OwnerCol::House, r));
         if (!house) continue;
-        const QString number = cell(grid, OwnerCol::Number, r);
+        const QString number = text(grid, OwnerCol::Number, r, "Tb_FYXX", "FYBH");
         if (number.isEmpty()) throw CellError(OwnerCol::Number, r, QStringLiteral("房号不能为空"));
-        const QString name = cell(grid, OwnerCol::OwnerName, r);
+        const QString name = text(grid, OwnerCol::OwnerName, r, "Tb_SYS_KHXX", "KHXM");
         const QString moveIn = date(grid, OwnerCol::MoveIn, r);
         const QString birthday = date(grid, OwnerCol::Birthday, r);
         const QString deal = date(grid, OwnerCol::Deal, r);
@@ -156,18 +160,22 @@ void saveOwners(TDm& dm, const Control& grid) {
         qint64 owner = 0;
         if (!name.isEmpty()) {
             owner = nextOwner++;
-            insertOwner.run({owner, name, cell(grid, OwnerCol::Sex, r),
-                             cell(grid, OwnerCol::Nation, r), birthday,
-                             cell(grid, OwnerCol::IdCard, r), cell(grid, OwnerCol::Phone, r),
-                             cell(grid, OwnerCol::Mobile, r), cell(grid, OwnerCol::Address, r),
-                             cell(grid, OwnerCol::Postcode, r), cell(grid, OwnerCol::Native, r),
-                             cell(grid, OwnerCol::Work, r), cell(grid, OwnerCol::Garage, r), moveIn,
+            const auto owners = [&](int col, const char* column) {
+                return text(grid, col, r, "Tb_SYS_KHXX", column);
+            };
+            insertOwner.run({owner, name, owners(OwnerCol::Sex, "XB"),
+                             owners(OwnerCol::Nation, "MZ"), birthday,
+                             owners(OwnerCol::IdCard, "ZJBH"), owners(OwnerCol::Phone, "DHHM"),
+                             owners(OwnerCol::Mobile, "SJHM"), owners(OwnerCol::Address, "DZ"),
+                             owners(OwnerCol::Postcode, "YB"), owners(OwnerCol::Native, "JG"),
+                             owners(OwnerCol::Work, "ZY"), owners(OwnerCol::Garage, "HTBH"), moveIn,
                              deal, *house, category, shop, keeper});
         }
-        updateHouse.run({cell(grid, OwnerCol::State, r), cell(grid, OwnerCol::Nature, r),
+        updateHouse.run({text(grid, OwnerCol::State, r, "Tb_FYXX", "FYZT"),
+                         text(grid, OwnerCol::Nature, r, "Tb_FYXX", "FYFX"),
                          area(grid, OwnerCol::Built, r), area(grid, OwnerCol::Charged, r),
-                         cell(grid, OwnerCol::Name, r), number, moveIn, residents(grid, r), owner,
-                         *house});
+                         text(grid, OwnerCol::Name, r, "Tb_FYXX", "FYMC"), number, moveIn,
+                         residents(grid, r), owner, *house});
     }
 }
 

@@ -1,25 +1,26 @@
 #include "reports/OffsetCondition.h"
 
-#include "db/TDm.h"
-
 namespace wy {
 
-QString BuildOffsetCondition(const OffsetFilter& f) {
-    QString w = "Where (CDRQ Between " + sqlQuote(f.from) + " And " + sqlQuote(f.to) + ")";
-    if (!f.feeItem.trimmed().isEmpty()) w += " And (ZKLB=" + sqlQuote(f.feeItem.trimmed()) + ")";
-    if (!f.houseNo.trimmed().isEmpty()) w += " And (FYBH =" + sqlQuote(f.houseNo.trimmed()) + ")";
-    if (!f.ownerName.trimmed().isEmpty())
-        w += " And (KHXM =" + sqlQuote(f.ownerName.trimmed()) + ")";
-    if (f.manager)
-        w += " And (FYH In (Select FYH From Tb_2_AZFG Where FGBH=" + QString::number(*f.manager) +
-             "))";
-    if (f.batch) w += " And (RWBH=" + QString::number(*f.batch) + ")";
-    if (!f.houseType.trimmed().isEmpty())
-        w += " And (FYFX=" + sqlQuote(f.houseType.trimmed()) + ")";
-    if (f.estate) w += " And (XQBH=" + QString::number(*f.estate) + ")";
-    if (f.building) w += " And (LDBH=" + QString::number(*f.building) + ")";
-    if (f.entrance) w += " And (DYBH=" + QString::number(*f.entrance) + ")";
-    if (f.floor) w += " And (LCBH=" + QString::number(*f.floor) + ")";
+SqlCondition BuildOffsetCondition(const OffsetFilter& f) {
+    SqlCondition w;
+    w.add("Where (CDRQ Between ? And ?)", {f.from, f.to});
+    const auto text = [&](const QString& clause, const QString& value) {
+        if (!value.trimmed().isEmpty()) w.add(clause, {value.trimmed()});
+    };
+    const auto key = [&](const QString& clause, const std::optional<qint64>& value) {
+        if (value) w.add(clause, {*value});
+    };
+    text(" And (ZKLB=?)", f.feeItem);
+    text(" And (FYBH =?)", f.houseNo);
+    text(" And (KHXM =?)", f.ownerName);
+    key(" And (FYH In (Select FYH From Tb_2_AZFG Where FGBH=?))", f.manager);
+    key(" And (RWBH=?)", f.batch);
+    text(" And (FYFX=?)", f.houseType);
+    key(" And (XQBH=?)", f.estate);
+    key(" And (LDBH=?)", f.building);
+    key(" And (DYBH=?)", f.entrance);
+    key(" And (LCBH=?)", f.floor);
     return w;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The condition of the prepayment-offset query (TFrm_9_CXCD), as a pure function of what the
-// dialog's fields hold. Texts typed or chosen by the operator are quoted with sqlQuote; keys are
-// numbers read from the database.
+// dialog's fields hold. Texts typed or chosen by the operator, dates and keys are the
+// condition's values, bound when the result is read.
 #include <QString>
 #include <optional>
+
+#include "db/SqlCondition.h"
 
 namespace wy {
 
@@ -18,7 +20,7 @@ struct OffsetFilter {
     std::optional<qint64> estate, building, entrance, floor;  // none: not chosen or "所有…"
 };
 
-// "Where (CDRQ Between '…' And '…')" followed by one " And (…)" per chosen field.
-QString BuildOffsetCondition(const OffsetFilter& f);
+// "Where (CDRQ Between ? And ?)" followed by one " And (…)" per chosen field.
+SqlCondition BuildOffsetCondition(const OffsetFilter& f);
 
 }  // namespace wy

@@ -102,8 +102,10 @@ void TFrm_9_CXCD::Btn_OKClick() {
     Condition = BuildOffsetCondition(filter());
     Mode = kOffsetMode;
     if (Tag == 1)
-        openWindow("TFrm_5_Report",
-                   {{"Condition", Condition}, {"Title", kOffsetTitle}, {"Mode", Mode}});
+        openWindow("TFrm_5_Report", {{"Condition", Condition.text},
+                                     {"ConditionValues", Condition.values},
+                                     {"Title", kOffsetTitle},
+                                     {"Mode", Mode}});
     Close(mrOk);
 }
 

@@ -9,14 +9,14 @@ namespace wy {
 
 // The condition dialog of the prepayment-offset query. With Tag 1 it opens the result window
 // TFrm_5_Report with the condition, the title "查询冲抵款" and mode 2; with Tag 2 (opened by that
-// window) it hands Condition and Mode back to it.
+// window) it hands Condition (with its values) and Mode back to it.
 class TFrm_9_CXCD : public Window {
     Q_OBJECT
 public:
     explicit TFrm_9_CXCD(Context& ctx);
 
     // Outputs, set by "确 定".
-    QString Condition;
+    SqlCondition Condition;
     int Mode = 0;
 
     Control& Lb_Title;

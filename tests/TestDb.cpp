@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <map>
 
 namespace wy::test {
@@ -41,6 +43,25 @@ std::unique_ptr<TDm> TestDb::openAgain(int busyTimeoutMs) const {
     o.durable = false;
     o.busyTimeoutMs = busyTimeoutMs;
     return std::make_unique<TDm>(o);
+}
+
+QString serverConnection() {
+    return qEnvironmentVariable("WY_TEST_PG");
+}
+
+QString freshServerDatabase(const QString& name) {
+    const QString admin = serverConnection() + " dbname=postgres";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "pgadmin");
+        TDm::setServerConnection(db, admin);
+        if (!db.open()) return {};
+        QSqlQuery q(db);
+        q.exec("DROP DATABASE IF EXISTS " + name);
+        q.exec("CREATE DATABASE " + name);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("pgadmin");
+    return serverConnection() + " dbname=" + name;
 }
 
 }  // namespace wy::test

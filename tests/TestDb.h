@@ -27,4 +27,11 @@ private:
 // A template file made once per process.
 QString templateDatabase(bool demo);
 
+// The PostgreSQL server the tests may use ("host=… port=… user=… password=…" in WY_TEST_PG);
+// empty when none is given and the server's tests are skipped.
+QString serverConnection();
+// Drops and makes the database `name` on that server; returns its connection text (empty when
+// the server cannot be reached).
+QString freshServerDatabase(const QString& name);
+
 }  // namespace wy::test

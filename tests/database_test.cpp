@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "db/DataFiles.h"
 #include "db/TDm.h"
 #include "tests/TestDb.h"
 
@@ -65,12 +66,11 @@ TEST(Database, ANewFileBuiltInTheBackgroundIsReadyAtTheFirstStatement) {
     EXPECT_EQ(dm.text("SELECT YHBH FROM Tb_SYS_GLY WHERE BH=3"), "SYSTEM");
     EXPECT_EQ(dm.schemaVersion(), TDm::latestSchemaVersion());
 
-    // A file that cannot be made is reported by every statement, not only the first.
-    QFile blocker(dir.filePath("plain"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    TDm::Options bad = optionsFor(dir.filePath("plain/sub/data.db"));
+    // A file that cannot be made is reported by every statement, not only the first. (A
+    // folder that cannot be made is refused at once: APlaceThatCannotBeWritten… below.)
+    TDm::Options bad = optionsFor(dir.filePath("blocked.db"));
     bad.createInBackground = true;
+    ASSERT_TRUE(QDir().mkpath(workFileName(bad.path, "new")));  // where it would be built
     TDm failed(bad);
     EXPECT_THROW(failed.text("SELECT 1"), TDm::OpenError);
     EXPECT_THROW(failed.text("SELECT 1"), TDm::OpenError);
@@ -133,6 +133,20 @@ TEST(Database, RefusesFilesThatAreNotOursAndLeavesThemUntouched) {
              dm.exec("PRAGMA journal_mode=DELETE");
          },
          TDm::OpenError::Newer},
+        {"older file whose upgrade fails part-way",
+         [](const QString& p) {
+             QFile::copy(templateDatabase(false), p);
+             QFile(p).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+             TDm dm(optionsFor(p));
+             // The steps after 2 run; the last of them is refused.
+             dm.exec("UPDATE Tb_SYS_Version SET Version=2");
+             dm.exec("DELETE FROM Tb_SYS_Param WHERE CSMC IN ('单位','客服电话')");
+             dm.exec(
+                 "CREATE TRIGGER refuse BEFORE INSERT ON Tb_SYS_Param WHEN NEW.CSMC='客服电话' "
+                 "BEGIN SELECT RAISE(ABORT,'refused'); END");
+             dm.exec("PRAGMA journal_mode=DELETE");
+         },
+         TDm::OpenError::Failed},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString("%1.db").arg(c.name));
@@ -156,6 +170,48 @@ TEST(Database, AnUnreadableFileIsRefused) {
     QFile::copy(templateDatabase(false), path);
     QFile(path).setPermissions(QFileDevice::Permissions());
     EXPECT_THROW(TDm dm(optionsFor(path)), TDm::OpenError);
+}
+
+TEST(Database, APlaceThatCannotBeWrittenIsReportedAtStartForWhatItIs) {
+    QTemporaryDir dir;
+    QFile(dir.filePath("a-file")).open(QIODevice::WriteOnly);
+    const QString readOnly = dir.filePath("read-only");
+    QDir().mkpath(readOnly);
+    QFile::copy(templateDatabase(false), readOnly + "/data.db");
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+    QFile::copy(templateDatabase(false), dir.filePath("read-only.db"));
+    QFile::setPermissions(dir.filePath("read-only.db"), QFile::ReadOwner);
+    struct Case {
+        const char* name;
+        QString path;
+        QString says;
+        bool root;  // whether it holds for the administrator of the computer too
+    };
+    const Case cases[] = {
+        {"folder cannot be made", dir.filePath("a-file/office/data.db"),
+         "无法建立数据文件所在的文件夹", true},
+        {"valid file in a read-only folder", readOnly + "/data.db", "数据文件所在的文件夹是只读的",
+         false},
+        {"new file in a read-only folder", readOnly + "/new.db", "数据文件所在的文件夹是只读的",
+         false},
+        {"read-only file", dir.filePath("read-only.db"), "数据文件是只读的", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.root && geteuid() == 0) continue;  // root writes everywhere
+        for (bool background : {false, true}) {
+            TDm::Options o = optionsFor(c.path);
+            o.createInBackground = background;
+            try {
+                TDm dm(o);  // the constructor itself refuses: before any login window
+                ADD_FAILURE() << "opened";
+            } catch (const TDm::OpenError& e) {
+                EXPECT_EQ(e.kind, TDm::OpenError::CannotOpen);
+                EXPECT_TRUE(e.message().startsWith(c.says)) << e.what();
+            }
+        }
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(Database, SchemaStepsAreNumberedWithoutGaps) {

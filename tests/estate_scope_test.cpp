@@ -40,8 +40,9 @@ protected:
     QString housesOf(const QString& operatorNo) {
         EstateScope scope(db.dm(), as(operatorNo));
         QStringList houses;
-        for (const Row& r : db.dm().rows("Select FYBH From Tb_FYXX Where 1=1" + scope.condition() +
-                                         " Order By BH"))
+        const SqlCondition c = scope.condition();
+        for (const Row& r :
+             db.dm().rows("Select FYBH From Tb_FYXX Where 1=1" + c.text + " Order By BH", c.values))
             houses << r.text(0);
         return houses.join(',');
     }

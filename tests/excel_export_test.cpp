@@ -31,6 +31,8 @@ protected:
         written << file;
         EXPECT_EQ(shell.urls, QStringList{QUrl::fromLocalFile(file).toString()});
         EXPECT_TRUE(shell.messages.empty());
+        // The office's figures are for the person who exported them only.
+        EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), 0);
         return readFirstSheet(file);
     }
 

@@ -3,47 +3,27 @@
 // statements the windows use are run there. Without the variable the test is skipped.
 #include <gtest/gtest.h>
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-
 #include "core/Control.h"
+#include "db/EngineErrors.h"
 #include "db/TDm.h"
+#include "forms/CellValues.h"
 #include "registry/HouseGeneration.h"
 #include "registry/HouseLayout.h"
 #include "registry/HouseOrder.h"
 #include "registry/HouseReferences.h"
 #include "registry/OwnerGrid.h"
 #include "reports/output/MoneyTotals.h"
+#include "tests/TestDb.h"
 #include "tests/TestShell.h"
 
 namespace wy::test {
 namespace {
 
-QString serverConnection() {
-    return qEnvironmentVariable("WY_TEST_PG");
-}
-
-// Drops and makes the database `name` on the server, then returns its connection text.
-QString freshDatabase(const QString& name) {
-    QString admin = serverConnection() + " dbname=postgres";
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "pgadmin");
-        TDm::setServerConnection(db, admin);
-        if (!db.open()) return {};
-        QSqlQuery q(db);
-        q.exec("DROP DATABASE IF EXISTS " + name);
-        q.exec("CREATE DATABASE " + name);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("pgadmin");
-    return serverConnection() + " dbname=" + name;
-}
-
 TEST(PostgreSql, TheShippedSchemaAndTheWindowsStatementsRunOnTheServer) {
     if (serverConnection().isEmpty()) GTEST_SKIP() << "no server given in WY_TEST_PG";
     TDm::Options o;
     o.engine = TDm::Engine::PostgreSQL;
-    o.path = freshDatabase("wy_schema_test");
+    o.path = freshServerDatabase("wy_schema_test");
     ASSERT_FALSE(o.path.isEmpty());
     TDm dm(o);
     EXPECT_TRUE(dm.createdNow());
@@ -97,7 +77,7 @@ TEST(PostgreSql, HouseEntryRunsOnTheServer) {
     if (serverConnection().isEmpty()) GTEST_SKIP() << "no server given in WY_TEST_PG";
     TDm::Options o;
     o.engine = TDm::Engine::PostgreSQL;
-    o.path = freshDatabase("wy_house_test");
+    o.path = freshServerDatabase("wy_house_test");
     o.demoData = false;
     ASSERT_FALSE(o.path.isEmpty());
     TDm dm(o);
@@ -143,6 +123,27 @@ TEST(PostgreSql, HouseEntryRunsOnTheServer) {
     }
     EXPECT_EQ(dm.text("SELECT KHXM FROM Uvw_FY_KH WHERE FYBH='T-1-1-101'"), QStringLiteral("王伟"));
     EXPECT_EQ(dm.text("SELECT RZRQ FROM Tb_FYXX WHERE FYBH='T-1-1-101'"), "2021-03-08");
+    // A name longer than its column is refused at its cell, before the server would refuse it.
+    grid.setCell(OwnerCol::OwnerName, 1, QString(51, QChar(u'王')));
+    try {
+        Transaction t(dm);
+        saveOwners(dm, grid);
+        ADD_FAILURE() << "an over-long name was saved";
+    } catch (const CellError& e) {
+        EXPECT_EQ(e.col, OwnerCol::OwnerName);
+        EXPECT_EQ(e.row, 1);
+    }
+    EXPECT_EQ(dm.text("SELECT KHXM FROM Uvw_FY_KH WHERE FYBH='T-1-1-101'"), QStringLiteral("王伟"));
+    // What the server itself refuses is explained.
+    try {
+        Transaction t(dm);
+        dm.exec("UPDATE Tb_SYS_KHXX SET XB=?", {QStringLiteral("男男男")});
+        ADD_FAILURE() << "the server took an over-long value";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("输入的内容超过了栏位允许的长度"))
+            << e.what();
+        EXPECT_TRUE(engineText(e).contains("value too long")) << engineText(e).toStdString();
+    }
     dm.exec("CREATE TABLE Tb_2_ZKJL (XH INTEGER, FYH INTEGER)");
     dm.exec("INSERT INTO Tb_2_ZKJL (XH,FYH) SELECT 1,BH FROM Tb_FYXX WHERE FYBH='T-1-1-202'");
     {
@@ -164,7 +165,7 @@ TEST(PostgreSql, MoneyTotalsAreExactOnTheServer) {
     if (serverConnection().isEmpty()) GTEST_SKIP() << "no server given in WY_TEST_PG";
     TDm::Options o;
     o.engine = TDm::Engine::PostgreSQL;
-    o.path = freshDatabase("wy_totals_test");
+    o.path = freshServerDatabase("wy_totals_test");
     o.demoData = false;
     ASSERT_FALSE(o.path.isEmpty());
     TDm dm(o);

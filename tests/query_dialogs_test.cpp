@@ -10,7 +10,17 @@
 namespace wy::test {
 namespace {
 
-const QString kDates = "Where (CDRQ Between '2026-12-01' And '2026-12-11')";
+const QString kDates = "Where (CDRQ Between [2026-12-01] And [2026-12-11])";
+
+// The condition with each value in brackets at the mark it is bound to.
+QString bound(const SqlCondition& c) {
+    QString out;
+    int next = 0;
+    for (const QChar ch : c.text)
+        out += ch == '?' && next < c.values.size() ? '[' + c.values[next++].toString() + ']'
+                                                   : QString(ch);
+    return out;
+}
 
 TEST(OffsetCondition, EachChosenFieldAddsItsClauseInOrder) {
     struct Case {
@@ -26,14 +36,15 @@ TEST(OffsetCondition, EachChosenFieldAddsItsClauseInOrder) {
              f.houseNo = " ";
          },
          ""},
-        {"fee item", [](OffsetFilter& f) { f.feeItem = "物业费"; }, " And (ZKLB='物业费')"},
+        {"fee item", [](OffsetFilter& f) { f.feeItem = "物业费"; }, " And (ZKLB=[物业费])"},
         {"house number", [](OffsetFilter& f) { f.houseNo = " 1-2-304 "; },
-         " And (FYBH ='1-2-304')"},
-        {"owner quoted", [](OffsetFilter& f) { f.ownerName = "O'Neil"; }, " And (KHXM ='O''Neil')"},
+         " And (FYBH =[1-2-304])"},
+        {"owner with a quote", [](OffsetFilter& f) { f.ownerName = "O'Neil"; },
+         " And (KHXM =[O'Neil])"},
         {"manager", [](OffsetFilter& f) { f.manager = 7; },
-         " And (FYH In (Select FYH From Tb_2_AZFG Where FGBH=7))"},
-        {"batch", [](OffsetFilter& f) { f.batch = 3; }, " And (RWBH=3)"},
-        {"house type", [](OffsetFilter& f) { f.houseType = "商铺"; }, " And (FYFX='商铺')"},
+         " And (FYH In (Select FYH From Tb_2_AZFG Where FGBH=[7]))"},
+        {"batch", [](OffsetFilter& f) { f.batch = 3; }, " And (RWBH=[3])"},
+        {"house type", [](OffsetFilter& f) { f.houseType = "商铺"; }, " And (FYFX=[商铺])"},
         {"place",
          [](OffsetFilter& f) {
              f.estate = 1;
@@ -41,7 +52,7 @@ TEST(OffsetCondition, EachChosenFieldAddsItsClauseInOrder) {
              f.entrance = 3;
              f.floor = 4;
          },
-         " And (XQBH=1) And (LDBH=2) And (DYBH=3) And (LCBH=4)"},
+         " And (XQBH=[1]) And (LDBH=[2]) And (DYBH=[3]) And (LCBH=[4])"},
         {"everything, in the fixed order",
          [](OffsetFilter& f) {
              f.floor = 4;
@@ -53,16 +64,16 @@ TEST(OffsetCondition, EachChosenFieldAddsItsClauseInOrder) {
              f.houseNo = "1";
              f.feeItem = "水费";
          },
-         " And (ZKLB='水费') And (FYBH ='1') And (KHXM ='王') And (FYH In (Select FYH From "
-         "Tb_2_AZFG Where FGBH=7))"
-         " And (RWBH=3) And (FYFX='住宅') And (XQBH=1) And (LCBH=4)"},
+         " And (ZKLB=[水费]) And (FYBH =[1]) And (KHXM =[王]) And (FYH In (Select FYH From "
+         "Tb_2_AZFG Where FGBH=[7]))"
+         " And (RWBH=[3]) And (FYFX=[住宅]) And (XQBH=[1]) And (LCBH=[4])"},
     };
     for (const Case& c : cases) {
         OffsetFilter f;
         f.from = "2026-12-01";
         f.to = "2026-12-11";
         c.set(f);
-        EXPECT_EQ(BuildOffsetCondition(f), kDates + c.tail) << c.name;
+        EXPECT_EQ(bound(BuildOffsetCondition(f)), kDates + c.tail) << c.name;
     }
 }
 
@@ -83,7 +94,8 @@ TEST(OffsetCondition, RunsAsSqlAndTypedQuotesFindNothingExtra) {
     auto count = [&](const std::function<void(OffsetFilter&)>& set) {
         OffsetFilter f{"2026-12-01", "2026-12-11"};
         set(f);
-        return dm.integer("Select count(*) From offsets " + BuildOffsetCondition(f));
+        const SqlCondition where = BuildOffsetCondition(f);
+        return dm.integer("Select count(*) From offsets " + where.text, where.values);
     };
     EXPECT_EQ(count([](OffsetFilter&) {}), 2);  // the last day counts, the day after does not
     EXPECT_EQ(count([](OffsetFilter& f) { f.manager = 7; }), 1);
@@ -142,8 +154,8 @@ TEST_F(Dialogs, OffsetConditionDialogFollowsThePlaceCascadeAndHandsBackItsCondit
         EXPECT_EQ(d.Cmb_SFZX.items(), (QStringList{"全部", "2026年物业费"}));
         EXPECT_EQ(d.Cmb_SFY.items(), (QStringList{"全部", "赵管家"}));
         EXPECT_EQ(d.Cmb_FXLB.items(), (QStringList{"  ", "物业费"}));
-        EXPECT_EQ(BuildOffsetCondition(d.filter()),
-                  "Where (CDRQ Between '2026-12-11' And '2026-12-11')");
+        EXPECT_EQ(bound(BuildOffsetCondition(d.filter())),
+                  "Where (CDRQ Between [2026-12-11] And [2026-12-11])");
 
         d.userSet(d.Cmb_XQMC, "阳光小区");
         EXPECT_EQ(d.Cmb_LDMC.items(), (QStringList{"1栋", "2栋", "所有楼栋"}));
@@ -168,10 +180,11 @@ TEST_F(Dialogs, OffsetConditionDialogFollowsThePlaceCascadeAndHandsBackItsCondit
     });
     EXPECT_EQ(w->modalResult(), mrOk);
     EXPECT_EQ(w->Mode, 2);
-    EXPECT_EQ(w->Condition,
-              kDates +
-                  " And (FYBH ='1-1-101') And (FYH In (Select FYH From Tb_2_AZFG Where FGBH=7))"
-                  " And (RWBH=5) And (FYFX='商铺') And (XQBH=2) And (LDBH=21) And (LCBH=2102)");
+    EXPECT_EQ(
+        bound(w->Condition),
+        kDates +
+            " And (FYBH =[1-1-101]) And (FYH In (Select FYH From Tb_2_AZFG Where FGBH=[7]))"
+            " And (RWBH=[5]) And (FYFX=[商铺]) And (XQBH=[2]) And (LDBH=[21]) And (LCBH=[2102])");
 
     // "所有楼栋" empties the entrances and floors and drops the building.
     w = run<TFrm_9_CXCD>(2, [](TFrm_9_CXCD& d) {
@@ -182,7 +195,8 @@ TEST_F(Dialogs, OffsetConditionDialogFollowsThePlaceCascadeAndHandsBackItsCondit
         EXPECT_TRUE(d.Cmb_LCMC.items().isEmpty());
         d.fire("Btn_OK", Event::Click);
     });
-    EXPECT_EQ(w->Condition, "Where (CDRQ Between '2026-12-11' And '2026-12-11') And (XQBH=1)");
+    EXPECT_EQ(bound(w->Condition),
+              "Where (CDRQ Between [2026-12-11] And [2026-12-11]) And (XQBH=[1])");
 
     w = run<TFrm_9_CXCD>(2, [](TFrm_9_CXCD& d) { d.fire("Btn_Cancel", Event::Click); });
     EXPECT_EQ(w->modalResult(), mrCancel);

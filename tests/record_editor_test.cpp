@@ -185,5 +185,16 @@ TEST(RecordEditorFields, NumberFieldsWriteExactlyWhatIsTypedOrRefuseWithTheField
     }
 }
 
+TEST(RecordEditorFields, ATextFieldTakesNoMoreThanItsColumn) {
+    TestDb db;
+    Workstation w(db.dm());
+    const int limit = w.editor->Edt_LDMC.maxLength();
+    EXPECT_EQ(limit, 50);                          // LDMC VARCHAR(50)
+    EXPECT_EQ(w.editor->Edt_LDCS.maxLength(), 0);  // a number field has no text length
+    w.type(QString(limit + 20, QChar(u'楼')));
+    w.editor->Save();
+    EXPECT_EQ(db.dm().integer("Select MAX(length(LDMC)) From Tb_SYS_XQLD"), limit);
+}
+
 }  // namespace
 }  // namespace wy::test

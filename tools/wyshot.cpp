@@ -1,8 +1,10 @@
 // Renders one window with its view to a PNG, on a copy of the demonstration database, logged in
 // as the administrator. For looking at a window as a user would, without a display:
 //   QT_QPA_PLATFORM=offscreen build/wyshot out.png TFrm_JCXX Selector=23 AccessLevel=4
-// With --data FILE the window opens on that data file instead. Arguments "set:Control=Value" and
-// "click:Control" act on the shown window in order, as a person would (choose, type, press).
+// With --data FILE the window opens on a copy of that data file (taken as a backup is), so that
+// what it does as the administrator never reaches the office's data. Arguments
+// "set:Control=Value" and "click:Control" act on the shown window in order, as a person would
+// (choose, type, press).
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMainWindow>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include "core/Window.h"
+#include "db/Backup.h"
 #include "db/TDm.h"
 #include "ui/QtShell.h"
 
@@ -31,7 +34,15 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir dir;
     wy::TDm::Options o;
-    o.path = data.isEmpty() ? dir.filePath("demo.db") : data;
+    o.path = dir.filePath("demo.db");
+    if (!data.isEmpty()) {
+        try {
+            wy::backupDataFile(data, o.path);
+        } catch (const std::exception& e) {
+            qWarning("cannot copy %s: %s", qPrintable(data), e.what());
+            return 2;
+        }
+    }
     o.durable = false;
     wy::TDm dm(o);
     // Messages and questions go to the terminal: nobody is there to answer a dialog.

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "core/Window.h"
+#include "db/DataFiles.h"
 
 namespace wy {
 
@@ -136,7 +137,9 @@ QString exportSheet(Context& ctx, const Control& source, const Sheet& sheet) {
                           Icon::Error);
         return {};
     }
-    if (!writeWorkbook(file, sheet)) {
+    const bool written = writeWorkbook(file, sheet);
+    restrictToOwner(file);  // the office's figures are for the person who exported them
+    if (!written) {
         QFile::remove(file);
         ctx.shell.message(QStringLiteral("无法打开Microsoft Excel"), QStringLiteral("提示"),
                           Icon::Error);

@@ -22,8 +22,9 @@ void buildBackup(Window& w, QWidget* host) {
     path->addWidget(widget(w, "edtPath"), 1);
     path->addWidget(widget(w, "btnBrowse"));
     v->addLayout(path);
+    v->addWidget(widget(w, "lbNote"));
     v->addStretch(1);
-    v->addLayout(buttonRow(w, {"Btn_Save", "Btn_Close"}));
+    v->addLayout(buttonRow(w, {"Btn_Check", "Btn_Save", "Btn_Close"}));
     auto* title = host->findChild<QLabel*>("Lb_Title");
     QFont f = title->font();
     f.setBold(true);
@@ -31,6 +32,7 @@ void buildBackup(Window& w, QWidget* host) {
     title->setFont(f);
     title->setAlignment(Qt::AlignCenter);
     host->findChild<QLabel*>("lbPath")->setWordWrap(false);
+    host->findChild<QLabel*>("lbNote")->setWordWrap(true);
 }
 
 WY_REGISTER_VIEW(TFrm_1_bak, buildBackup);

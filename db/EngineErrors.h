@@ -1,0 +1,30 @@
+#pragma once
+// The database engines' common error texts as a person should read them: what happened and what
+// to do. The engine's own text stays with the error, goes to the console and, once the failed
+// work has rolled back, into the operation log.
+#include <QString>
+
+#include "db/TDm.h"
+
+namespace wy {
+
+// A statement the engine refused. what() is the explanation shown to the person (the engine's
+// text itself when it is not one of the common ones); engineText() is what the engine said.
+class EngineError : public DbError {
+public:
+    explicit EngineError(const QString& engineText);
+    const QString& engineText() const { return engineText_; }
+
+private:
+    QString engineText_;
+};
+
+// The explanation of an engine's text, or empty when it is not one of the common errors.
+QString explainEngineError(const QString& engineText);
+// What the engine said, for an error from TDm (the error's own text for any other).
+QString engineText(const std::exception& e);
+
+// The operation log's kind for errors of the engine (RZBZ1).
+constexpr int kEngineErrorLogKind = 9;
+
+}  // namespace wy
