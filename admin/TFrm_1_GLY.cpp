@@ -48,8 +48,10 @@ void TFrm_1_GLY::fieldsCleared() {
 bool TFrm_1_GLY::validate() {
     if (!RecordEditor::validate()) return false;
     // An operator number names one operator: a second "SYSTEM" would log in as administrator.
-    return !dm().exists("Select 1 From Tb_SYS_GLY Where UPPER(YHBH)=UPPER(?) And BH<>?",
-                        {Edt_YHBH.text().trimmed(), currentKey()});
+    if (dm().exists("Select 1 From Tb_SYS_GLY Where UPPER(YHBH)=UPPER(?) And BH<>?",
+                    {Edt_YHBH.text().trimmed(), currentKey()}))
+        return refuseAt(Edt_YHBH);
+    return true;
 }
 
 bool TFrm_1_GLY::confirmSave() {

@@ -29,6 +29,7 @@ TFrmChangePwd::TFrmChangePwd(Context& ctx)
     on(LbeOldPwd, Event::Enter, [this] { LbeOldPwdEnter(); });
     on(LbeNewPwd, Event::Enter, [this] { setFocus(LbeRepeat); });
     on(LbeRepeat, Event::Enter, [this] { setFocus(BtnSure); });
+    setDefaultButton(BtnSure);
     on(BtnSure, Event::Click, [this] { BtnSureClick(); });
     on(BtnReturn, Event::Click, [this] { Close(); });
 }

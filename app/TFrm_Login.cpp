@@ -21,6 +21,7 @@ TFrm_Login::TFrm_Login(Context& ctx)
     Edt_XTYH.setText(kAdministrator);
     Edt_YHMM.setUpperCase(true);
     Edt_YHMM.setPassword(true);
+    setDefaultButton(Btn_OK);
     on(Btn_OK, Event::Click, [this] { Btn_OKClick(); });
     on(Btn_Cancel, Event::Click, [this] { Btn_CancelClick(); });
 }

@@ -1,5 +1,7 @@
 #include "core/Control.h"
 
+#include <cstdlib>
+
 namespace wy {
 
 QString controlKindName(ControlKind kind) {
@@ -47,11 +49,39 @@ void Control::touch() {
     Q_EMIT changed();
 }
 
-void Control::endUpdate() {
-    if (--updateDepth_ == 0 && pending_) {
-        pending_ = false;
-        Q_EMIT changed();
+void Control::touchCells(int firstRow, int lastRow) {
+    if (updateDepth_ > 0) {
+        pendingRefill_ = true;
+        return;
     }
+    Q_EMIT cellsChanged(firstRow, lastRow);
+}
+
+void Control::touchRows(bool inserted, int first, int count) {
+    if (updateDepth_ > 0) {
+        pendingRefill_ = true;
+        return;
+    }
+    if (inserted)
+        Q_EMIT rowsInserted(first, count);
+    else
+        Q_EMIT rowsRemoved(first, count);
+}
+
+void Control::touchRefill() {
+    if (updateDepth_ > 0) {
+        pendingRefill_ = true;
+        return;
+    }
+    Q_EMIT refilled();
+}
+
+void Control::endUpdate() {
+    if (--updateDepth_ > 0) return;
+    const bool refill = pendingRefill_, other = pending_;
+    pendingRefill_ = pending_ = false;
+    if (refill) Q_EMIT refilled();
+    if (other) Q_EMIT changed();
 }
 
 #define WY_SET(member, value)    \
@@ -174,8 +204,11 @@ void Control::setRowCount(int n) {
     cells_.resize(n);
     for (int r = old; r < n; ++r) cells_[r] = QStringList(QVector<QString>(colCount_));
     rowChecked_.resize(n);
-    if (row_ >= n) row_ = kind_ == ControlKind::ListView ? -1 : n - 1;
-    touch();
+    touchRows(n > old, std::min(n, old), std::abs(n - old));
+    if (row_ >= n) {
+        row_ = kind_ == ControlKind::ListView ? -1 : n - 1;
+        touch();
+    }
 }
 
 void Control::setColCount(int n) {
@@ -187,11 +220,14 @@ void Control::setColCount(int n) {
         while (r.size() > n) r.removeLast();
     }
     colWidths_.resize(n, 64);
+    touchRefill();
     touch();
 }
 
 void Control::setFixedRows(int n) {
-    WY_SET(fixedRows_, n);
+    if (fixedRows_ == n) return;
+    fixedRows_ = n;
+    touchRefill();
 }
 void Control::setFixedCols(int n) {
     WY_SET(fixedCols_, n);
@@ -208,7 +244,7 @@ void Control::setCell(int col, int row, const QString& value) {
     if (row >= cells_.size()) setRowCount(row + 1);
     if (cells_[row][col] == value) return;
     cells_[row][col] = value;
-    touch();
+    touchCells(row, row);
 }
 
 void Control::setRow(int row, const QStringList& values) {
@@ -217,16 +253,19 @@ void Control::setRow(int row, const QStringList& values) {
     if (row >= cells_.size()) setRowCount(row + 1);
     QStringList r = values;
     while (r.size() < colCount_) r.append(QString());
+    if (cells_[row] == r) return;
     cells_[row] = r;
-    touch();
+    touchCells(row, row);
 }
 
 int Control::addRow(const QStringList& values) {
-    int r = rowCount();
-    beginUpdate();
-    setRowCount(r + 1);
-    setRow(r, values);
-    endUpdate();
+    const int r = rowCount();
+    if (values.size() > colCount_) setColCount(int(values.size()));
+    QStringList cells = values;
+    while (cells.size() < colCount_) cells.append(QString());
+    cells_.append(cells);
+    rowChecked_.append(false);
+    touchRows(true, r, 1);
     return r;
 }
 
@@ -234,8 +273,11 @@ void Control::removeRow(int row) {
     if (row < 0 || row >= cells_.size()) return;
     cells_.removeAt(row);
     rowChecked_.removeAt(row);
-    if (row_ >= cells_.size()) row_ = kind_ == ControlKind::ListView ? -1 : int(cells_.size()) - 1;
-    touch();
+    touchRows(false, row, 1);
+    if (row_ >= cells_.size()) {
+        row_ = kind_ == ControlKind::ListView ? -1 : int(cells_.size()) - 1;
+        touch();
+    }
 }
 
 void Control::setHeaders(const QStringList& headers) {
@@ -259,7 +301,9 @@ void Control::setCurrent(int row, int col) {
 void Control::setRowChecked(int row, bool c) {
     if (row < 0 || row >= rowCount()) return;
     if (rowChecked_.size() < rowCount()) rowChecked_.resize(rowCount());
-    WY_SET(rowChecked_[row], c);
+    if (rowChecked_[row] == c) return;
+    rowChecked_[row] = c;
+    touchCells(row, row);
 }
 
 int Control::addNode(const QString& text, int parent) {

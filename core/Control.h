@@ -126,15 +126,26 @@ public:
     // The value a person sees (text, checked state, current item ...).
     QString value() const;
 
-    // Bulk changes (a grid refill) notify once.
+    // Bulk changes (a grid refill) notify once, as one refill. Without them a grid still
+    // reports each cell and row, which a view gathers into one repaint.
     void beginUpdate() { ++updateDepth_; }
     void endUpdate();
 
 Q_SIGNALS:
+    // Anything but the cells: texts, states, items, column widths, the current row.
     void changed();
+    // Cells (or check marks) of these rows took new values.
+    void cellsChanged(int firstRow, int lastRow);
+    void rowsInserted(int first, int count);
+    void rowsRemoved(int first, int count);
+    // The rows or columns were replaced as a whole (a batch, a new column count).
+    void refilled();
 
 private:
     void touch();
+    void touchCells(int firstRow, int lastRow);
+    void touchRows(bool inserted, int first, int count);
+    void touchRefill();
 
     ControlKind kind_;
     QString name_;
@@ -155,7 +166,7 @@ private:
     QVector<bool> rowChecked_;
     QVector<int> nodeParents_;
     int updateDepth_ = 0;
-    bool pending_ = false;
+    bool pending_ = false, pendingRefill_ = false;
 };
 
 }  // namespace wy

@@ -1,5 +1,6 @@
 #include "core/Window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "db/TDm.h"
@@ -152,6 +153,19 @@ bool Window::Close(int result) {
     if (closed_) return true;
     bool mayClose = true;
     try {
+        if (hasUnsavedChanges()) {
+            switch (shell().ask(QStringLiteral("保存改动吗?"), QStringLiteral("提醒"),
+                                Icon::Warning, Buttons::YesNoCancel)) {
+                case Answer::Yes:
+                case Answer::Ok:
+                    if (!saveChanges()) return false;
+                    break;
+                case Answer::No:
+                    break;
+                case Answer::Cancel:
+                    return false;
+            }
+        }
         mayClose = FormCloseQuery();
     } catch (const std::exception& e) {
         shell().message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
@@ -167,6 +181,40 @@ bool Window::Close(int result) {
     }
     Q_EMIT closed();
     return true;
+}
+
+namespace {
+bool takesTyping(const Control& c) {
+    switch (c.kind()) {
+        case ControlKind::Edit:
+        case ControlKind::Memo:
+        case ControlKind::Combo:
+        case ControlKind::Check:
+        case ControlKind::Radio:
+        case ControlKind::Date:
+        case ControlKind::Grid:
+            return c.visible() && c.enabled() && !c.readOnly();
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+void Window::pressEnter(Control& c) {
+    if (fire(c.name(), Event::Enter)) return;
+    if (defaultButton_ && defaultButton_->enabled() && defaultButton_->visible()) {
+        fire(defaultButton_->name(), Event::Click);
+        return;
+    }
+    auto at = std::find(order_.begin(), order_.end(), &c);
+    if (at == order_.end()) return;
+    for (size_t i = 1; i < order_.size(); ++i) {
+        Control* next = order_[(size_t(at - order_.begin()) + i) % order_.size()];
+        if (takesTyping(*next)) {
+            setFocus(*next);
+            return;
+        }
+    }
 }
 
 void Window::setFocus(Control& c) {

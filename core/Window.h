@@ -92,6 +92,11 @@ public:
     // The window's own close command (close box, Alt+F4); the same as Close by default.
     virtual bool closeCommand() { return Close(mrCancel); }
 
+    // Enter pressed in a field: the field's own Enter handler, else the window's default
+    // button (its OK), else the next field, as office programs do. Never a navigation button.
+    void pressEnter(Control& c);
+    Control* defaultButton() const { return defaultButton_; }
+
     Control* focused() const { return focus_; }
     void setFocus(Control& c);
 
@@ -112,6 +117,15 @@ protected:
     virtual void FormShow() {}
     virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
+
+    // Typed data not saved yet. A window that has some asks "保存改动吗?" before it closes
+    // (by its close button, Esc or the close box): Yes saves and closes (it stays open when
+    // the save is refused), No closes without saving, Cancel stays.
+    virtual bool hasUnsavedChanges() const { return false; }
+    // Saves them; false when the save was refused.
+    virtual bool saveChanges() { return true; }
+
+    void setDefaultButton(Control& button) { defaultButton_ = &button; }
 
     Control& add(ControlKind kind, const QString& name, const QString& caption = {});
     // Declares an input the opener sets by name: a member it fills, or what setting it does.
@@ -151,6 +165,7 @@ private:
     std::map<std::pair<QString, Event>, std::function<void(const EventArgs&)>> handlers_;
     std::map<QString, std::function<void(const QVariant&)>> inputs_;
     Control* focus_ = nullptr;
+    Control* defaultButton_ = nullptr;
     bool closed_ = false;
     int modalResult_ = mrNone;
 };

@@ -170,7 +170,8 @@ void RecordEditor::Back() {
 
 bool RecordEditor::validate() {
     for (const Field& f : fields_)
-        if (f.required && f.control && f.control->value().trimmed().isEmpty()) return false;
+        if (f.required && f.control && f.control->value().trimmed().isEmpty())
+            return refuseAt(*f.control);
     return true;
 }
 
@@ -198,10 +199,13 @@ std::optional<QVariant> numberValue(const RecordEditor::Field& f, QString* refus
 }
 }  // namespace
 
-QString RecordEditor::numberRefusal() const {
+QString RecordEditor::numberRefusal(Control** field) const {
     QString refusal;
     for (const Field& f : fields_)
-        if (f.control && isNumber(f.kind) && !numberValue(f, &refusal)) return refusal;
+        if (f.control && isNumber(f.kind) && !numberValue(f, &refusal)) {
+            if (field) *field = f.control;
+            return refusal;
+        }
     return {};
 }
 
@@ -213,18 +217,29 @@ QVariant RecordEditor::fieldValue(const Field& f) const {
     return f.kind == FieldKind::Date ? v.left(10) : v;
 }
 
+bool RecordEditor::saveChanges() {
+    Save();
+    return !Btn_Save.enabled() && !refused_;
+}
+
 void RecordEditor::Save() {
+    refused_ = true;
+    refusedField_ = nullptr;
     // Typed text in a number field that does not fit it is refused with the field's own
     // message, never written as 0 or rounded into another number.
     if (Btn_Save.enabled()) {
-        if (const QString refusal = numberRefusal(); !refusal.isEmpty()) {
+        Control* field = nullptr;
+        if (const QString refusal = numberRefusal(&field); !refusal.isEmpty()) {
             message(refusal, QStringLiteral("提示"), Icon::Warning);
+            if (field) setFocus(*field);
             return;
         }
     }
     if (!Btn_Save.enabled() || !validate()) {
         message(QStringLiteral("数据可能不完整或违反规则，不能保存，请重新检查！"),
                 QStringLiteral("提示"), Icon::Warning);
+        // The person sees which field to correct.
+        if (refusedField_) setFocus(*refusedField_);
         setDirty(false);
         return;
     }
@@ -264,6 +279,7 @@ void RecordEditor::Save() {
         t.commit();
         currentKey_ = key;
         newRow_ = false;
+        refused_ = false;
         setDirty(false);
     } catch (const std::exception& e) {
         message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);

@@ -93,11 +93,19 @@ protected:
 
     bool isNewRow() const { return newRow_; }
     void setDirty(bool dirty) { Btn_Save.setEnabled(dirty); }
+    // For validate: the field that refuses the save, shown to the person with the focus on it.
+    bool refuseAt(Control& field) {
+        refusedField_ = &field;
+        return false;
+    }
+
+    bool hasUnsavedChanges() const override { return Btn_Save.enabled(); }
+    bool saveChanges() override;
 
 private:
     // The refusal of the first number field whose text does not fit it ("设计面积不是正确的
-    // 数字"); empty when all fit.
-    QString numberRefusal() const;
+    // 数字"), and that field; empty when all fit.
+    QString numberRefusal(Control** field = nullptr) const;
     static void showInList(Control& combo, const QString& value);
     qint64 keyQuery(const QString& aggregate, const QString& condition);
     void navigateTo(qint64 key);
@@ -109,6 +117,8 @@ private:
     qint64 currentKey_ = 0;
     bool newRow_ = false;
     bool loading_ = false;
+    Control* refusedField_ = nullptr;
+    bool refused_ = false;  // the last save was refused or failed
 };
 
 }  // namespace wy

@@ -29,6 +29,7 @@ void TFrm_1_BuildHouse::Generate() {
     const QString prefix = Edt_FHQZ.text().trimmed();
     if (prefix.isEmpty() && dm().integer("SELECT COUNT(*) FROM Tb_SYS_AREA") > 1) {
         message(QStringLiteral("注意：房号前缀一栏不能为空,请阅读下面的说明！"));
+        setFocus(Edt_FHQZ);
         return;
     }
     if (!askYesNo(QStringLiteral("是否立即生成本栋房源？"), QStringLiteral("^!^"), Icon::Warning))
@@ -136,7 +137,11 @@ void TFrm_1_BuildHouse::Btn_EditClick() {
     }
     if (!canModify()) return;
     openWindow("TFrm_2_FYBJ", {{"KeyColumn", "BH"}, {"KeyValue", house}, {"Mode", "MODIFY"}});
-    BuildingChosen();
+    // Only the edited house is shown anew: owners typed in other rows stay until saved.
+    if (Btn_Save.enabled())
+        reloadOwnerRow(dm(), StrGrd_ZH, row);
+    else
+        BuildingChosen();
 }
 
 void TFrm_1_BuildHouse::Btn_AddFYClick() {

@@ -79,10 +79,23 @@ void setUpOwnerGrid(Control& grid) {
     grid.endUpdate();
 }
 
+namespace {
+const char* const kOwnerSelect =
+    "SELECT BH,KHBH,FYBH,FYMC,JZMJ,SYMJ,FYFX,FYZT,KHXM,RZRS,XB,MZ,CSRQ,ZJBH,DHHM,SJHM,DZ,YB,"
+    "JG,ZY,HTBH,RZRQ,ZZRQ FROM Uvw_FY_KH WHERE ";
+}
+
+void reloadOwnerRow(TDm& dm, Control& grid, int row) {
+    const Row r =
+        dm.first(QString(kOwnerSelect) + "BH=?", {grid.cell(OwnerCol::House, row).toLongLong()});
+    if (r.isNull(0)) return;
+    QStringList cells;
+    for (int c = 0; c < OwnerCol::Count; ++c) cells << r.text(c);
+    grid.setRow(row, cells);
+}
+
 void loadOwners(TDm& dm, Control& grid, qint64 estate, qint64 building) {
-    QString sql =
-        "SELECT BH,KHBH,FYBH,FYMC,JZMJ,SYMJ,FYFX,FYZT,KHXM,RZRS,XB,MZ,CSRQ,ZJBH,DHHM,SJHM,DZ,YB,"
-        "JG,ZY,HTBH,RZRQ,ZZRQ FROM Uvw_FY_KH WHERE (XQBH=?)";
+    QString sql = QString(kOwnerSelect) + "(XQBH=?)";
     Binds binds{estate};
     if (building != 0) {
         sql += " AND (LDBH=?)";

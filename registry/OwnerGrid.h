@@ -44,6 +44,9 @@ void setUpOwnerGrid(Control& grid);
 // followed by two empty rows.
 void loadOwners(TDm& dm, Control& grid, qint64 estate, qint64 building);
 
+// Shows a row's house again as saved (after its editor closed), leaving the other rows as typed.
+void reloadOwnerRow(TDm& dm, Control& grid, int row);
+
 // A block copied from a spreadsheet: each line is a house number and thirteen owner cells.
 // Lines are handled in order; a line without exactly 14 cells stops the paste (the lines before
 // it keep their values). Returns false when it stopped.

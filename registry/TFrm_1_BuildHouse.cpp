@@ -119,13 +119,17 @@ void TFrm_1_BuildHouse::BuildingChosen() {
     loadPage(shownPage_);
 }
 
+bool TFrm_1_BuildHouse::hasUnsavedChanges() const {
+    // Owners typed and not saved; the layout steps save on the way out without asking.
+    return shownPage_ == Owners && Btn_Save.enabled() && mayModify();
+}
+
 void TFrm_1_BuildHouse::PageChanged() {
     const int leaving = shownPage_, next = Pg_Control.itemIndex();
     if (leaving == next) return;
     // Rows not saved yet are saved on the way out (the owners only when the person says so);
     // an operator who may not change anything leaves them unsaved without being asked.
-    const bool mayWrite = mayModify();
-    if (Btn_Save.enabled() && mayWrite) {
+    if (Btn_Save.enabled() && mayModify()) {
         const bool save = leaving != Owners || askYesNo(QStringLiteral("保存改动吗?"),
                                                         QStringLiteral("提醒"), Icon::Warning);
         if (save && !savePage(leaving)) {
@@ -196,8 +200,10 @@ bool TFrm_1_BuildHouse::savePage(int page) {
             saveLayout(dm(), grid, LayoutGrid(page), b_);
         t.commit();
     } catch (const CellError& e) {
-        grid.setCurrent(e.row, e.col);
         message(QStringLiteral("数据写入失败!") + '\n' + QString::fromStdString(e.what()));
+        // The person sees the cell to correct.
+        grid.setCurrent(e.row, e.col);
+        setFocus(grid);
         return false;
     } catch (const std::exception&) {
         message(QStringLiteral("数据写入失败!"));

@@ -55,6 +55,8 @@ private:
     // Saving a step ("保存[&S]", and leaving a step with unsaved rows).
     void Btn_SaveClick();
     bool savePage(int page);
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override { return savePage(Owners); }
 
     // The commands (BuildHouseCommands.cpp).
     void Btn_BuildClick();

@@ -116,7 +116,8 @@ void TFrm_1_XQLD::keepDigits(Control& c) {
 bool TFrm_1_XQLD::validate() {
     Edt_LDXH.setText(Edt_LDBH.text());
     const int estate = Cmb_XQMC.itemIndex();
-    return RecordEditor::validate() && estate >= 0 && estate < estateKeys_.size();
+    if (!RecordEditor::validate()) return false;
+    return estate >= 0 && estate < estateKeys_.size() ? true : refuseAt(Cmb_XQMC);
 }
 
 QVariant TFrm_1_XQLD::fieldValue(const Field& f) const {

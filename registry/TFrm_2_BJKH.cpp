@@ -110,8 +110,10 @@ void TFrm_2_BJKH::fieldsCleared() {
 
 bool TFrm_2_BJKH::validate() {
     // A record belongs to a house, and the residents are a count.
-    return !Edt_YZBH.text().trimmed().isEmpty() && !Edt_YZMC.text().trimmed().isEmpty() &&
-           house_ != 0 && cellInteger(Edt_RZRS.text()).has_value();
+    if (Edt_YZBH.text().trimmed().isEmpty()) return refuseAt(Edt_YZBH);
+    if (Edt_YZMC.text().trimmed().isEmpty()) return refuseAt(Edt_YZMC);
+    if (house_ == 0) return false;
+    return cellInteger(Edt_RZRS.text()) ? true : refuseAt(Edt_RZRS);
 }
 
 void TFrm_2_BJKH::afterInsert(qint64 key) {

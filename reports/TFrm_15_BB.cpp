@@ -23,6 +23,7 @@ TFrm_15_BB::TFrm_15_BB(Context& ctx)
                      QStringLiteral("停车场"), QStringLiteral("辅助"), QStringLiteral("设置"),
                      QStringLiteral("日志")});
     Cmb_LB.setItemIndex(0);
+    setDefaultButton(Btn_Next);
     on(Btn_Next, Event::Click, [this] { Btn_NextClick(); });
     on(Btn_Cancel, Event::Click, [this] { Close(mrCancel); });
 }

@@ -39,6 +39,7 @@ TFrm_9_CXCD::TFrm_9_CXCD(Context& ctx)
     style.width = 640;
     style.height = 320;
     places_.wire([this](Control& c, std::function<void()> h) { on(c, Event::Change, h); }, {});
+    setDefaultButton(Btn_OK);
     on(Btn_OK, Event::Click, [this] { Btn_OKClick(); });
     on(Btn_Cancel, Event::Click, [this] { Close(mrCancel); });
 }

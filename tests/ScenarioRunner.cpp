@@ -7,8 +7,10 @@
 #include <QTextStream>
 
 #include "app/StartUp.h"
+#include "core/GridCells.h"
 #include "tests/TestDb.h"
 #include "tests/TestShell.h"
+#include "tests/ViewDriver.h"
 
 namespace wy::test {
 
@@ -51,7 +53,7 @@ QStringList tokenize(const QString& line, int lineNo) {
 
 class Runner {
 public:
-    explicit Runner(const Scenario& s) : scenario_(s) {}
+    Runner(const Scenario& s, bool realViews) : scenario_(s), shell_(realViews) {}
 
     ScenarioResult run() {
         ScenarioResult result{scenario_.name, scenario_.file, scenario_.firstLine, {}};
@@ -105,10 +107,19 @@ private:
         return *c;
     }
 
+    // The real view of the window, when the scenario plays through the real views.
+    bool real() const { return shell_.realViews() && !onLogic_; }
+    ViewDriver view(Control& c) { return ViewDriver(c, shell_.viewOf(*c.owner())); }
+
     void fireOn(Control& c, Event e, EventArgs args = {}) {
         if (!c.visible()) fail(c.name() + " is hidden");
         if (!c.enabled()) fail(c.name() + " is disabled");
         c.owner()->fire(c.name(), e, args);
+    }
+
+    static bool clickable(const Control& c) {
+        return c.kind() == ControlKind::Button || c.kind() == ControlKind::MenuItem ||
+               c.kind() == ControlKind::Check || c.kind() == ControlKind::Radio;
     }
 
     void need(const QStringList& t, int n) {
@@ -132,6 +143,7 @@ private:
         if (key == "rowcount") return QString::number(c.rowCount());
         if (key == "colcount") return QString::number(c.colCount());
         if (key == "row") return QString::number(c.row());
+        if (key == "col") return QString::number(c.col());
         if (key == "cell") return c.cell(p.value(1).toInt(), p.value(2).toInt());
         if (key == "rowchecked") return b(c.rowChecked(p.value(1).toInt()));
         if (key == "colwidth") return QString::number(c.colWidth(p.value(1).toInt()));
@@ -233,6 +245,11 @@ private:
         QStringList t = tokenize(text, lineNo);
         if (t.isEmpty()) return;
         t.replaceInStrings("$TMP", files_.path());
+        // A step no person can take on the screen (a disabled list, a hidden column's header)
+        // still checks the logic's answer: it is played on the window logic in both runs.
+        onLogic_ = t[0] == "logic";
+        if (onLogic_) t.removeFirst();
+        if (t.isEmpty()) fail("logic what?");
         const QString cmd = t[0];
         if (cmd == "database") {
             need(t, 2);
@@ -274,23 +291,45 @@ private:
             need(t, 3);
             Control& c = ctrl(t[1]);
             if (!c.enabled() || c.readOnly()) fail(c.name() + " cannot be edited");
-            c.owner()->userSet(c, t[2]);
+            if (real())
+                view(c).set(t[2]);
+            else
+                c.owner()->userSet(c, t[2]);
         } else if (cmd == "cell") {
             need(t, 5);
             Control& c = ctrl(t[1]);
             int col = t[2].toInt(), row = t[3].toInt();
+            if (real()) {
+                view(c).cell(col, row, t[4]);
+                return;
+            }
             c.setCurrent(row, col);
             c.setCell(col, row, t[4]);
             c.owner()->fire(c.name(), Event::Change, {row, col});
         } else if (cmd == "click" || cmd == "menu") {
             need(t, 2);
-            fireOn(ctrl(t[1]), Event::Click);
+            Control& c = ctrl(t[1]);
+            if (real() && clickable(c))
+                view(c).click();
+            else
+                fireOn(c, Event::Click);
         } else if (cmd == "enter") {
             need(t, 2);
-            fireOn(ctrl(t[1]), Event::Enter);
+            Control& c = ctrl(t[1]);
+            if (!c.visible()) fail(c.name() + " is hidden");
+            if (!c.enabled()) fail(c.name() + " is disabled");
+            if (real())
+                view(c).enter();
+            else
+                c.owner()->pressEnter(c);
         } else if (cmd == "select" || cmd == "dblclick") {
             need(t, 2);
             Control& c = ctrl(t[1]);
+            if (real()) {
+                view(c).select(t.size() >= 3 ? t[2].toInt() : -1, t.size() >= 4 ? t[3].toInt() : -1,
+                               cmd == "dblclick");
+                return;
+            }
             if (t.size() >= 3) {
                 int row = t[2].toInt(), col = t.size() >= 4 ? t[3].toInt() : std::max(c.col(), 0);
                 c.setCurrent(row, col);
@@ -300,22 +339,63 @@ private:
                 fireOn(c, Event::DblClick, {c.row(), c.col()});
             else
                 c.owner()->fire(c.name(), Event::Click, {c.row(), c.col()});
+        } else if (cmd == "type") {
+            need(t, 3);
+            Control& c = ctrl(t[1]);
+            if (!cellEditable(c, c.row(), c.col()))
+                fail(QString("%1: cell %2,%3 cannot be edited")
+                         .arg(c.name())
+                         .arg(c.col())
+                         .arg(c.row()));
+            if (real()) {
+                view(c).type(t[2]);
+                return;
+            }
+            c.setCell(c.col(), c.row(), t[2]);
+            c.owner()->fire(c.name(), Event::Change, {c.row(), c.col()});
+        } else if (cmd == "key") {
+            need(t, 3);
+            Control& c = ctrl(t[1]);
+            if (t[2] != "tab" && t[2] != "enter") fail("key tab|enter");
+            if (real()) {
+                view(c).key(t[2] == "tab" ? Qt::Key_Tab : Qt::Key_Return);
+                return;
+            }
+            const auto [row, col] = nextEditableCell(c, c.row(), c.col());
+            if (row >= 0) {
+                c.setCurrent(row, col);
+                c.owner()->fire(c.name(), Event::Select, {row, col});
+            }
         } else if (cmd == "check") {
             need(t, 4);
             Control& c = ctrl(t[1]);
             int row = t[2].toInt();
+            if (real()) {
+                view(c).check(row, t[3] == "true");
+                return;
+            }
             c.setRowChecked(row, t[3] == "true");
             fireOn(c, Event::Check, {row, -1});
         } else if (cmd == "header") {
             need(t, 3);
-            fireOn(ctrl(t[1]), Event::HeaderClick, {-1, t[2].toInt()});
+            if (real())
+                view(ctrl(t[1])).header(t[2].toInt());
+            else
+                fireOn(ctrl(t[1]), Event::HeaderClick, {-1, t[2].toInt()});
         } else if (cmd == "page") {
             need(t, 3);
             Control& c = ctrl(t[1]);
+            if (real()) {
+                view(c).page(t[2].toInt());
+                return;
+            }
             c.setItemIndex(t[2].toInt());
             fireOn(c, Event::Change);
         } else if (cmd == "close") {
-            top().closeCommand();
+            if (real())
+                ViewDriver::closeView(shell_.viewOf(top()));
+            else
+                top().closeCommand();
         } else if (cmd == "clipboard") {
             need(t, 2);
             shell_.clipboard = t[1];
@@ -343,6 +423,7 @@ private:
     }
 
     const Scenario& scenario_;
+    bool onLogic_ = false;
     size_t next_ = 0;
     int line_ = 0;
     bool demo_ = false;
@@ -407,8 +488,8 @@ std::vector<Scenario> loadScenarios(const QString& file) {
     return out;
 }
 
-ScenarioResult runScenario(const Scenario& scenario) {
-    return Runner(scenario).run();
+ScenarioResult runScenario(const Scenario& scenario, bool realViews) {
+    return Runner(scenario, realViews).run();
 }
 
 QStringList scenarioFiles() {

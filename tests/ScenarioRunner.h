@@ -11,10 +11,15 @@
 //   open TFrm_JCXX Selector=23 AccessLevel=2 open a window modally with inputs
 //   set Edt_YHBH "A01"                       type or choose a value (fires Change)
 //   cell StrGrd_Param 0 3 "text"             edit a grid cell (col row)
+//   type StrGrd_ZH "text" | key StrGrd_ZH tab|enter   type into the current cell; Tab or Enter
+//                                            moves on to the next editable cell
 //   click Btn_Save | dblclick Lv_Data 2 | select Lv_Data 2 | enter Edt_X | header Lv_Data 3
 //   check Lv_Mod 1 true | page pgMain 2 | close
+//   (enter: the field's Enter handler, else the default button, else the next field)
 //   answer yes|no|ok|cancel | answer text "2025" | answer file "/path"
 //   clipboard "a\tb\n"                      what the clipboard holds (\t \n \r escapes)
+//   logic select Lv_Mod                      a step no person can take on the screen, played
+//                                            on the window logic in the real-view run too
 //   expect message "text" [caption "提示"]   the next thing shown to the person
 //   expect no message
 //   expect window TFrm_Main | expect no window
@@ -22,7 +27,7 @@
 //   expect Btn_Save.enabled false            text caption enabled visible readonly checked
 //                                            itemindex items item.N rowcount colcount row
 //                                            cell.C.R rowchecked.R colwidth.C hint tag focus
-//                                            fixedcols line.N (of a memo)
+//                                            fixedcols line.N (of a memo) col
 //   expect sql "SELECT ..." "a,b|c,d"        cells joined by "," and rows by "|"
 //   expect url "..." | expect restarted | expect quit | expect progress "title"
 //   file "$TMP/x.bak" "text"                 write a file ("$TMP" is the scenario's own folder)
@@ -49,7 +54,9 @@ struct Scenario {
 };
 
 std::vector<Scenario> loadScenarios(const QString& file);
-ScenarioResult runScenario(const Scenario& scenario);
+// realViews: played through the windows' real views (offscreen) as a person would: clicks on
+// the widgets and rows, typed keys, Enter, the close box, the real message boxes answered.
+ScenarioResult runScenario(const Scenario& scenario, bool realViews = false);
 QStringList scenarioFiles();
 
 }  // namespace wy::test

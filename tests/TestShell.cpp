@@ -1,5 +1,12 @@
 #include "tests/TestShell.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/QtShell.h"
+
 namespace wy::test {
 
 namespace {
@@ -11,8 +18,54 @@ public:
 };
 }  // namespace
 
+TestShell::TestShell(bool realViews) {
+    if (realViews) qt_ = std::make_unique<ui::QtShell>();
+}
+
+TestShell::~TestShell() = default;
+
+QWidget* TestShell::viewOf(const Window& w) const {
+    for (const auto& [window, view] : views_)
+        if (window == &w) return view;
+    return nullptr;
+}
+
 void TestShell::message(const QString& text, const QString& caption, Icon icon) {
     messages.push_back({text, caption, icon});
+    if (qt_) askInBox(text, caption, icon, Buttons::Ok, "ok");
+}
+
+namespace {
+QMessageBox::StandardButton buttonFor(const QString& answer) {
+    if (answer == "yes") return QMessageBox::Yes;
+    if (answer == "no") return QMessageBox::No;
+    if (answer == "ok") return QMessageBox::Ok;
+    if (answer == "cancel") return QMessageBox::Cancel;
+    return QMessageBox::NoButton;
+}
+}  // namespace
+
+Answer TestShell::askInBox(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                           const QString& answer) {
+    // The real box is answered as a person would: by clicking the button of that answer, once
+    // the box is on the screen. A box without that button is closed and the step fails.
+    bool fits = true;
+    qt_->beforeMessageBox = [&](QMessageBox& box) {
+        QTimer::singleShot(0, &box, [&box, &fits, answer] {
+            QAbstractButton* b = box.button(buttonFor(answer));
+            if (!b || !b->isVisible()) {
+                fits = false;
+                box.done(QMessageBox::Cancel);
+                return;
+            }
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+    };
+    const Answer a = buttons == Buttons::Ok ? (qt_->message(text, caption, icon), Answer::Ok)
+                                            : qt_->ask(text, caption, icon, buttons);
+    qt_->beforeMessageBox = nullptr;
+    if (!fits) throw ScenarioFailure{"answer '" + answer + "' does not fit the question: " + text};
+    return a;
 }
 
 QString TestShell::nextAnswer(const QString& question) {
@@ -22,10 +75,11 @@ QString TestShell::nextAnswer(const QString& question) {
     return a;
 }
 
-Answer TestShell::ask(const QString& text, const QString& caption, Icon, Buttons buttons) {
+Answer TestShell::ask(const QString& text, const QString& caption, Icon icon, Buttons buttons) {
     // A question is also a message the person saw; record it so a scenario can check its text.
     messages.push_back({text, caption, Icon::Question});
     const QString a = nextAnswer(text);
+    if (qt_) return askInBox(text, caption, icon, buttons, a);
     const bool yesNo = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
     if (a == "yes" && yesNo) return Answer::Yes;
     if (a == "no" && yesNo) return Answer::No;
@@ -61,8 +115,29 @@ int TestShell::showModal(Window& window) {
         std::vector<Window*>& s;
         ~Pop() { s.pop_back(); }
     } pop{stack};
+    if (!qt_) {
+        window.beginShow();
+        if (!window.isClosed()) play(window);
+        return window.modalResult();
+    }
+    // The real view, shown offscreen without a loop of its own: the scenario's steps are the
+    // person's clicks and keys until the window closes.
+    QWidget* parent = stack.size() >= 2 ? viewOf(*stack[stack.size() - 2]) : nullptr;
+    std::unique_ptr<QWidget> view;
+    if (window.style.mainWindow)
+        view = std::make_unique<ui::WindowMainWindow>(window);
+    else
+        view = std::make_unique<ui::WindowDialog>(window, parent);
+    QObject::connect(&window, &Window::closed, view.get(), &QWidget::hide);
+    views_.emplace_back(&window, view.get());
+    struct Forget {
+        std::vector<std::pair<const Window*, QWidget*>>& v;
+        ~Forget() { v.pop_back(); }
+    } forget{views_};
     window.beginShow();
-    if (!window.isClosed()) play(window);
+    if (window.isClosed()) return window.modalResult();
+    view->show();
+    play(window);
     return window.modalResult();
 }
 

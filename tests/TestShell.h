@@ -4,10 +4,17 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/Shell.h"
 #include "core/Window.h"
+
+class QWidget;
+
+namespace wy::ui {
+class QtShell;
+}
 
 namespace wy::test {
 
@@ -27,8 +34,16 @@ struct ShownMessage {
 
 class TestShell : public Shell {
 public:
+    // realViews: every window is shown in its real view (offscreen) and messages and
+    // questions in the real program's message boxes, answered by clicking their buttons.
+    explicit TestShell(bool realViews = false);
+    ~TestShell() override;
+
     // Called with the window just shown; returns when the window has closed.
     std::function<void(Window&)> play;
+    bool realViews() const { return qt_ != nullptr; }
+    // The real view of an open window (real views only).
+    QWidget* viewOf(const Window& w) const;
 
     std::deque<ShownMessage> messages;
     std::deque<QString> answers;  // "yes", "no", "ok", "cancel", "text:…", "file:…"
@@ -68,6 +83,11 @@ public:
 
 private:
     QString nextAnswer(const QString& question);
+    Answer askInBox(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                    const QString& answer);
+
+    std::unique_ptr<ui::QtShell> qt_;
+    std::vector<std::pair<const Window*, QWidget*>> views_;
 };
 
 }  // namespace wy::test

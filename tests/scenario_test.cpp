@@ -10,6 +10,8 @@ namespace wy::test {
 namespace {
 
 class ScenarioFile : public ::testing::TestWithParam<std::string> {};
+// The same scenarios through the real views: what a person's mouse and keyboard do.
+class ScenarioFileRealViews : public ScenarioFile {};
 
 std::vector<std::string> files() {
     std::vector<std::string> out;
@@ -17,23 +19,32 @@ std::vector<std::string> files() {
     return out;
 }
 
-TEST_P(ScenarioFile, Plays) {
-    const auto scenarios = loadScenarios(QString::fromStdString(GetParam()));
-    ASSERT_FALSE(scenarios.empty()) << GetParam();
+void playAll(const std::string& file, bool realViews) {
+    const auto scenarios = loadScenarios(QString::fromStdString(file));
+    ASSERT_FALSE(scenarios.empty()) << file;
     for (const Scenario& s : scenarios) {
-        ScenarioResult r = runScenario(s);
+        ScenarioResult r = runScenario(s, realViews);
         EXPECT_TRUE(r.ok()) << QFileInfo(r.file).fileName().toStdString() << ":" << r.line << " ["
                             << r.name.toStdString() << "] " << r.failure.toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenarios, ScenarioFile, ::testing::ValuesIn(files()),
-    [](const ::testing::TestParamInfo<std::string>& info) {
-        // "registry/house_list.scn" is named registry_house_list.
-        const QFileInfo file(QString::fromStdString(info.param));
-        return QString(file.dir().dirName() + "_" + file.baseName()).toStdString();
-    });
+TEST_P(ScenarioFile, Plays) {
+    playAll(GetParam(), false);
+}
+
+TEST_P(ScenarioFileRealViews, Plays) {
+    playAll(GetParam(), true);
+}
+
+std::string fileName(const ::testing::TestParamInfo<std::string>& info) {
+    // "registry/house_list.scn" is named registry_house_list.
+    const QFileInfo file(QString::fromStdString(info.param));
+    return QString(file.dir().dirName() + "_" + file.baseName()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioFile, ::testing::ValuesIn(files()), fileName);
+INSTANTIATE_TEST_SUITE_P(RealViews, ScenarioFileRealViews, ::testing::ValuesIn(files()), fileName);
 
 }  // namespace
 }  // namespace wy::test

@@ -7,11 +7,15 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -72,7 +76,53 @@ QObject* findBound(QWidget* root, const QString& name) {
     return nullptr;
 }
 
+namespace {
+SortProxy* proxyOf(const QAbstractItemView* view) {
+    return qobject_cast<SortProxy*>(view->model());
+}
+ControlModel* modelOf(const QAbstractItemView* view) {
+    if (SortProxy* p = proxyOf(view)) return qobject_cast<ControlModel*>(p->sourceModel());
+    return nullptr;
+}
+bool isEnterKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+}  // namespace
+
+QModelIndex viewIndex(const QAbstractItemView* view, int row, int col) {
+    ControlModel* model = modelOf(view);
+    if (!model) return {};
+    model->flush();
+    const int r = row - model->firstRow();
+    if (r < 0 || r >= model->rowCount() || col < 0 || col >= model->columnCount()) return {};
+    return proxyOf(view)->mapFromSource(model->index(r, col));
+}
+
+int controlRow(const QAbstractItemView* view, const QModelIndex& index) {
+    ControlModel* model = modelOf(view);
+    if (!model || !index.isValid()) return -1;
+    return proxyOf(view)->mapToSource(index).row() + model->firstRow();
+}
+
+Control* boundControl(const QAbstractItemView* view) {
+    ControlModel* model = modelOf(view);
+    return model ? &model->control() : nullptr;
+}
+
+int controlCol(const QAbstractItemView* view, const QModelIndex& index) {
+    return index.isValid() ? index.column() : -1;
+}
+
 Binder::Binder(Window& window, QWidget* root) : QObject(root), window_(window), root_(root) {
+    // Enter never presses a button by accident: only the window's own default button (its OK)
+    // answers Enter; fields move on to the next field.
+    for (QPushButton* b : root->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     for (Control* c : window.controls()) {
         QObject* target = findBound(root, c->name());
         if (!target || !widgetFits(c->kind(), target)) continue;
@@ -94,11 +144,49 @@ void Binder::syncAll() {
         if (obj) sync(*c, obj);
 }
 
+Control* Binder::controlOf(QObject* watched) const {
+    for (auto& [c, obj] : bound_)
+        if (obj == watched) return c;
+    return nullptr;
+}
+
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        for (auto& [c, obj] : bound_)
-            if (obj == watched)
+    switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+            if (Control* c = controlOf(watched))
                 window_.ApplicationHint(event->type() == QEvent::Enter ? c->hint() : QString());
+            break;
+        case QEvent::MouseButtonPress:
+            takenAtPress_ = taken_;  // a list's viewport
+            break;
+        case QEvent::MouseButtonDblClick:
+            // A double click below the rows still reaches the window (it says to pick a row).
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched->parent()))
+                if (!view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint())
+                         .isValid())
+                    if (Control* c = controlOf(view))
+                        window_.fire(c->name(), Event::DblClick, {c->row(), c->col()});
+            break;
+        case QEvent::KeyPress:
+            if (isEnterKey(event)) {
+                Control* c = controlOf(watched);
+                if (!c) break;
+                switch (c->kind()) {
+                    case ControlKind::Edit:
+                    case ControlKind::Combo:
+                    case ControlKind::Date:
+                    case ControlKind::Check:
+                    case ControlKind::Radio:
+                        window_.pressEnter(*c);
+                        return true;
+                    default:
+                        break;
+                }
+            }
+            break;
+        default:
+            break;
     }
     return false;
 }
@@ -120,6 +208,7 @@ void Binder::bind(Control& c, QObject* target) {
     switch (c.kind()) {
         case ControlKind::Button: {
             auto* b = qobject_cast<QAbstractButton*>(target);
+            if (auto* p = qobject_cast<QPushButton*>(b)) p->setDefault(&c == win->defaultButton());
             connect(b, &QAbstractButton::clicked, this, [fire] { fire(Event::Click); });
             break;
         }
@@ -135,7 +224,6 @@ void Binder::bind(Control& c, QObject* target) {
                 }
                 win->userSet(c, v);
             });
-            connect(e, &QLineEdit::returnPressed, this, [fire] { fire(Event::Enter); });
             break;
         }
         case ControlKind::Memo: {
@@ -174,42 +262,9 @@ void Binder::bind(Control& c, QObject* target) {
             break;
         }
         case ControlKind::Grid:
-        case ControlKind::ListView: {
-            auto* view = qobject_cast<QAbstractItemView*>(target);
-            auto* model = new ControlModel(c, view);
-            view->setModel(model);
-            connect(model, &ControlModel::cellEdited, this, [fire](int row, int col) {
-                fire(Event::Change, {row, col});
-            });
-            connect(model, &ControlModel::rowChecked, this, [fire](int row) {
-                fire(Event::Check, {row, -1});
-            });
-            connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                    [this, &c, view, model, fire](const QModelIndex& cur) {
-                        // Focus alone makes a row current without selecting it: only a row
-                        // the person selected counts as clicked.
-                        if (syncing_ || !cur.isValid() || !view->selectionModel()->isSelected(cur))
-                            return;
-                        int row = cur.row() + model->firstRow();
-                        c.setCurrent(row, cur.column());
-                        fire(Event::Select, {row, cur.column()});
-                        fire(Event::Click, {row, cur.column()});
-                    });
-            connect(view, &QAbstractItemView::doubleClicked, this,
-                    [&c, model, fire](const QModelIndex& i) {
-                        fire(Event::DblClick, {i.row() + model->firstRow(), i.column()});
-                    });
-            QHeaderView* header = nullptr;
-            if (auto* tv = qobject_cast<QTableView*>(view)) header = tv->horizontalHeader();
-            if (auto* tr = qobject_cast<QTreeView*>(view)) header = tr->header();
-            if (header) {
-                header->setSectionsClickable(true);
-                connect(header, &QHeaderView::sectionClicked, this, [fire](int col) {
-                    fire(Event::HeaderClick, {-1, col});
-                });
-            }
+        case ControlKind::ListView:
+            bindItems(c, qobject_cast<QAbstractItemView*>(target));
             break;
-        }
         case ControlKind::Tree: {
             auto* tree = qobject_cast<QTreeWidget*>(target);
             connect(tree, &QTreeWidget::currentItemChanged, this,
@@ -246,6 +301,117 @@ void Binder::bind(Control& c, QObject* target) {
         case ControlKind::Label:
         case ControlKind::Status:
             break;
+    }
+}
+
+void Binder::bindItems(Control& c, QAbstractItemView* view) {
+    auto* model = new ControlModel(c, view);
+    auto* proxy = new SortProxy(view);
+    proxy->setDynamicSortFilter(false);  // rows stay where they are while a person types
+    proxy->setSourceModel(model);
+    view->setModel(proxy);
+    view->viewport()->installEventFilter(this);
+    Window* win = &window_;
+    const QString name = c.name();
+    auto fire = [this, win, name](Event e, EventArgs a = {}) {
+        if (!syncing_) win->fire(name, e, a);
+    };
+    connect(model, &ControlModel::cellEdited, this, [fire](int row, int col) {
+        fire(Event::Change, {row, col});
+    });
+    connect(model, &ControlModel::rowChecked, this, [fire](int row) {
+        fire(Event::Check, {row, -1});
+    });
+    // The row a person reached, by click or keys. Qt makes a clicked row current before it
+    // selects it, so the row is taken when it is both, whichever signal comes last.
+    auto take = [this, &c, view, fire](QModelIndex index, bool clicked) {
+        if (syncing_) return;
+        QItemSelectionModel* sel = view->selectionModel();
+        if (!index.isValid()) index = sel->currentIndex();
+        if (!index.isValid() || !sel->isSelected(index)) {
+            const QModelIndexList chosen = sel->selectedIndexes();
+            if (chosen.isEmpty()) return;
+            index = chosen.first();
+        }
+        const int row = controlRow(view, index), col = controlCol(view, index);
+        if (!clicked && row == c.row() && col == c.col()) return;
+        ++taken_;
+        c.setCurrent(row, col);
+        fire(Event::Select, {row, col});
+        fire(Event::Click, {row, col});
+    };
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [take] { take({}, false); });
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [take] { take({}, false); });
+    connect(view, &QAbstractItemView::clicked, this, [this, take](const QModelIndex& i) {
+        // A click on the row that was selected already: nothing new was taken since the press.
+        if (taken_ == takenAtPress_) take(i, true);
+    });
+    connect(view, &QAbstractItemView::doubleClicked, this, [&c, view, fire](const QModelIndex& i) {
+        const int row = controlRow(view, i), col = controlCol(view, i);
+        c.setCurrent(row, col);
+        fire(Event::DblClick, {row, col});
+    });
+    QHeaderView* header = nullptr;
+    if (auto* tv = qobject_cast<QTableView*>(view)) header = tv->horizontalHeader();
+    if (auto* tr = qobject_cast<QTreeView*>(view)) header = tr->header();
+    if (!header) return;
+    header->setSectionsClickable(true);
+    connect(header, &QHeaderView::sectionClicked, this, [this, win, name, header, proxy](int col) {
+        if (syncing_) return;
+        if (win->hasHandler(name, Event::HeaderClick)) {
+            win->fire(name, Event::HeaderClick, {-1, col});
+            return;
+        }
+        // No sorting of its own: the view sorts, the control's rows keep their numbers.
+        const Qt::SortOrder order =
+            proxy->sortColumn() == col && proxy->sortOrder() == Qt::AscendingOrder
+                ? Qt::DescendingOrder
+                : Qt::AscendingOrder;
+        proxy->sort(col, order);
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(col, order);
+    });
+}
+
+void Binder::syncItems(Control& c, QAbstractItemView* view) {
+    ControlModel* model = modelOf(view);
+    if (!model) return;
+    model->flush();
+    auto* tv = qobject_cast<QTableView*>(view);
+    auto* tr = qobject_cast<QTreeView*>(view);
+    // Widths only when the logic changes them, so that a column the person widened stays so.
+    const QVariant widths = QVariant::fromValue(c.colWidths());
+    const int cols = model->columnCount();
+    if (view->property("wyWidths") != widths || view->property("wyCols").toInt() != cols) {
+        view->setProperty("wyWidths", widths);
+        view->setProperty("wyCols", cols);
+        for (int col = 0; col < cols; ++col) {
+            const int width = c.colWidth(col);
+            const int scaled = int(width * kWidthScale);
+            if (tv) {
+                tv->setColumnHidden(col, width == 0);
+                if (width > 0) tv->setColumnWidth(col, scaled);
+            }
+            if (tr) {
+                tr->setColumnHidden(col, width == 0);
+                if (width > 0) tr->setColumnWidth(col, scaled);
+            }
+        }
+    }
+    if (c.kind() == ControlKind::ListView && cols > 0)
+        Q_EMIT model->headerDataChanged(Qt::Horizontal, 0, cols - 1);
+    view->setEditTriggers(c.editableCells() ? QAbstractItemView::AllEditTriggers
+                                            : QAbstractItemView::NoEditTriggers);
+    const QModelIndex want = viewIndex(view, c.row(), std::max(c.col(), 0));
+    const QModelIndex now = view->currentIndex();
+    if (!want.isValid()) {
+        if (c.kind() == ControlKind::ListView && c.row() < 0) view->selectionModel()->clear();
+    } else if (controlRow(view, now) != c.row() ||
+               (c.kind() == ControlKind::Grid && now.column() != want.column()) ||
+               !view->selectionModel()->isSelected(now)) {
+        view->setCurrentIndex(want);
     }
 }
 
@@ -318,33 +484,9 @@ void Binder::sync(Control& c, QObject* target) {
             break;
         }
         case ControlKind::Grid:
-        case ControlKind::ListView: {
-            auto* view = qobject_cast<QAbstractItemView*>(w);
-            auto* model = qobject_cast<ControlModel*>(view->model());
-            if (!model) break;
-            model->reset();
-            auto* tv = qobject_cast<QTableView*>(view);
-            auto* tr = qobject_cast<QTreeView*>(view);
-            int cols = model->columnCount();
-            for (int col = 0; col < cols; ++col) {
-                int width = c.colWidth(col);
-                const int scaled = int(width * kWidthScale);
-                if (tv) {
-                    tv->setColumnHidden(col, width == 0);
-                    if (width > 0) tv->setColumnWidth(col, scaled);
-                }
-                if (tr) {
-                    tr->setColumnHidden(col, width == 0);
-                    if (width > 0) tr->setColumnWidth(col, scaled);
-                }
-            }
-            view->setEditTriggers(c.editableCells() ? QAbstractItemView::AllEditTriggers
-                                                    : QAbstractItemView::NoEditTriggers);
-            int row = c.row() - model->firstRow();
-            if (row >= 0 && row < model->rowCount())
-                view->setCurrentIndex(model->index(row, std::max(c.col(), 0)));
+        case ControlKind::ListView:
+            syncItems(c, qobject_cast<QAbstractItemView*>(w));
             break;
-        }
         case ControlKind::Tree: {
             auto* tree = qobject_cast<QTreeWidget*>(w);
             tree->clear();

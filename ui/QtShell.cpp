@@ -107,6 +107,7 @@ private:
 
 void QtShell::message(const QString& text, const QString& caption, Icon icon) {
     QMessageBox box(qtIcon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    if (beforeMessageBox) beforeMessageBox(box);
     box.exec();
 }
 
@@ -127,6 +128,7 @@ Answer QtShell::ask(const QString& text, const QString& caption, Icon icon, Butt
             break;
     }
     QMessageBox box(qtIcon(icon), caption, text, b, QApplication::activeWindow());
+    if (beforeMessageBox) beforeMessageBox(box);
     switch (box.exec()) {
         case QMessageBox::Ok:
             return Answer::Ok;

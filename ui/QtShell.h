@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <functional>
 
+class QMessageBox;
+
 #include "core/Shell.h"
 #include "core/Window.h"
 
@@ -43,6 +45,8 @@ public:
     // For start-up benchmarks: end the process as soon as the first window is on the screen.
     // Run once the first window is on the screen; it ends the process.
     std::function<void()> whenShown;
+    // Sees every message box just before it is shown (the tests answer it by its buttons).
+    std::function<void(QMessageBox&)> beforeMessageBox;
 
     void message(const QString& text, const QString& caption, Icon icon) override;
     Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons) override;

@@ -17,6 +17,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "ui/GridView.h"
+
 namespace wy::ui {
 
 QWidget* makeWidget(Control& c, QWidget* parent) {
@@ -54,7 +56,7 @@ QWidget* makeWidget(Control& c, QWidget* parent) {
             break;
         }
         case ControlKind::Grid: {
-            auto* t = new QTableView(parent);
+            auto* t = new GridView(parent);
             t->verticalHeader()->setVisible(false);
             t->verticalHeader()->setDefaultSectionSize(24);
             t->setAlternatingRowColors(true);
