@@ -115,6 +115,10 @@ void TFrm_1_bak::restore(const QString& file) {
 }
 
 void TFrm_1_bak::Btn_CheckClick() {
+    if (dm().engine() != TDm::Engine::SQLite) {
+        message(QStringLiteral("数据由数据库服务器保管,请在服务器上检查。"));
+        return;
+    }
     QString problem;
     try {
         const QString data = dm().options().path;

@@ -71,6 +71,18 @@ TFrm_Main::TFrm_Main(Context& ctx)
     SpeedButton1.setTag(112);
     SpeedButton1.setGroup("page1");
 
+    // Commands that replace or rename the whole office's data: the administrator's alone, from
+    // the tool button and from the menu alike.
+    auto administratorOnly = [this](std::function<void()> run) {
+        return [this, run = std::move(run)] {
+            if (!login().isAdministrator()) {
+                message(kAdminOnly);
+                return;
+            }
+            run();
+        };
+    };
+
     // Tool buttons along the top.
     struct Tool {
         const char* name;
@@ -97,13 +109,7 @@ TFrm_Main::TFrm_Main(Context& ctx)
              Close(mrOk);
          }},
         {"btnBFHF", QStringLiteral("备份与恢复"),
-         [this] {
-             if (!login().isAdministrator()) {
-                 message(kAdminOnly);
-                 return;
-             }
-             openWindow("TFrm_1_bak");
-         }},
+         administratorOnly(opens("TFrm_1_bak", {}, false))},
         {"btnVideo", QStringLiteral("演示下载"),
          [this] { openAddress(QStringLiteral("演示下载"), {}); }},
     };
@@ -143,7 +149,7 @@ TFrm_Main::TFrm_Main(Context& ctx)
     const QString sys = "Mn_System", zh = "Mn_ZH", cb = "Mn_CB", sf = "Mn_SF", zl = "Mn_ZL",
                   wz = "Mn_WZ", wx = "Mn_WX", fz = "Mn_FZ", help = "Mn_Help";
     addCommand("Mn_101", QStringLiteral("企业名称"), 101, sys, true,
-               opens("TFrm_1_Param7", {}, false));
+               administratorOnly(opens("TFrm_1_Param7", {}, false)));
     addCommand("Mn_102", QStringLiteral("参数"), 102, sys, false, opens("TFrm_1_Corp", {}, false));
     addCommand("Mn_105", QStringLiteral("用户"), 105, sys, false,
                opens("TFrm_JCXX", {{"Selector", 15}}, false));
@@ -152,7 +158,7 @@ TFrm_Main::TFrm_Main(Context& ctx)
     addCommand("Mn_106", QStringLiteral("模块"), 106, sys, false, opens("TFrm_14_Soft", {}, false));
     addCommand("Mn_112", QStringLiteral("初始化"), 112, sys, true, [this] { Initialise(); });
     addCommand("Mn_110", QStringLiteral("备份与恢复"), 110, sys, true,
-               opens("TFrm_1_bak", {}, false));
+               administratorOnly(opens("TFrm_1_bak", {}, false)));
     addCommand("Mn_111", QStringLiteral("退出系统"), 0, sys, true, [this] { ExitByMenu(); });
 
     addCommand("Mn_201", QStringLiteral("楼型"), 201, zh, true, opens("TFrm_1_Param"));

@@ -9,6 +9,9 @@
 namespace wy {
 
 class Window;
+class TDm;
+struct Job;
+struct JobOutcome;
 
 enum class Icon { None, Info, Warning, Error, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -63,6 +66,11 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
     virtual std::unique_ptr<Progress> progress(const QString& title, int maximum) = 0;
     virtual void printPreview(const PrintJob& job) = 0;
+
+    // Runs a long piece of work on a connection of its own (core/Job.h) and returns, on the
+    // calling thread, once it has ended. The Qt shell runs it on a worker thread under a
+    // progress dialog with a cancel button; this default (tests, tools) runs it here and now.
+    virtual JobOutcome runJob(TDm& dm, const Job& job);
 };
 
 }  // namespace wy

@@ -97,6 +97,11 @@ Control& Window::control(const QString& name) const {
 }
 
 Control& Window::add(ControlKind kind, const QString& name, const QString& caption) {
+    // Views and scenarios find controls by name: a second one of the same name would silently
+    // take the first one's place.
+    if (controls_.count(name))
+        throw std::logic_error(
+            QString("%1 has two controls named %2").arg(className_, name).toStdString());
     auto c = std::make_unique<Control>(kind, name, this);
     c->setCaption(caption);
     Control& ref = *c;
@@ -267,7 +272,10 @@ std::map<QString, WindowFactory>& registry() {
 }  // namespace
 
 void registerWindow(const QString& className, WindowFactory factory) {
-    registry()[className] = std::move(factory);
+    // Two classes under one name: one would silently never open. Registration runs before main,
+    // so this ends the program at its start.
+    if (!registry().emplace(className, std::move(factory)).second)
+        throw std::logic_error("window registered twice: " + className.toStdString());
 }
 
 std::unique_ptr<Window> createWindow(const QString& className, Context& ctx) {

@@ -341,10 +341,17 @@ int TDm::schemaVersion() {
     return int(integer("SELECT MAX(Version) FROM Tb_SYS_Version"));
 }
 
+// A schema step as this engine runs it: a file of the same name in db/pg/sql replaces a step
+// whose portable form the server cannot run (triggers).
+QString TDm::stepScript(const QString& file) {
+    const QString pg = ":/db/pg/sql/" + QFileInfo(file).fileName();
+    return readResource(options_.engine == Engine::PostgreSQL && QFile::exists(pg) ? pg : file);
+}
+
 void TDm::createSchema(bool demo) {
     bool own = depth_ == 0;
     if (own) begin();
-    for (const auto& f : resourceFiles(":/db/sql")) runScript(readResource(f));
+    for (const auto& f : resourceFiles(":/db/sql")) runScript(stepScript(f));
     exec("INSERT INTO Tb_SYS_Version (Version) VALUES (?)", {latestSchemaVersion()});
     if (demo)
         for (const auto& f : resourceFiles(":/db/demo")) runScript(readResource(f));
@@ -361,7 +368,7 @@ void TDm::upgrade() {
     for (const auto& f : resourceFiles(":/db/sql")) {
         const int step = stepNumber(f);
         if (step <= from) continue;
-        runScript(readResource(f));
+        runScript(stepScript(f));
     }
     exec("DELETE FROM Tb_SYS_Version");
     exec("INSERT INTO Tb_SYS_Version (Version) VALUES (?)", {latest});
@@ -422,18 +429,26 @@ void TDm::exec(const QString& sql, const Binds& binds) {
 }
 
 Rows TDm::rows(const QString& sql, const Binds& binds) {
-    QSqlQuery q = prepared(sql, binds);
     Rows out;
+    forEachRow(sql, binds, [&out](const Row& r) {
+        out.append(r);
+        return true;
+    });
+    return out;
+}
+
+void TDm::forEachRow(const QString& sql, const Binds& binds,
+                     const std::function<bool(const Row&)>& perRow) {
+    QSqlQuery q = prepared(sql, binds);
     QSqlRecord rec = q.record();
     auto names = std::make_shared<QStringList>();
     for (int i = 0; i < rec.count(); ++i) names->append(rec.fieldName(i));
     while (q.next()) {
         QVector<QVariant> values(rec.count());
         for (int i = 0; i < rec.count(); ++i) values[i] = q.value(i);
-        out.append(Row(std::move(values), names));
+        if (!perRow(Row(std::move(values), names))) return;
     }
     if (q.lastError().isValid()) fail(errorText(q.lastError()));
-    return out;
 }
 
 Row TDm::first(const QString& sql, const Binds& binds) {
@@ -505,11 +520,13 @@ void TDm::rollback() {
     }
 }
 
-qint64 TDm::nextKey(const QString& table, const QString& column) {
-    if (depth_ == 0) throw DbError("a new key is taken inside a transaction");
-    if (options_.engine == Engine::PostgreSQL)
-        exec("LOCK TABLE " + table + " IN SHARE ROW EXCLUSIVE MODE");
-    return integer("SELECT MAX(" + column + ") FROM " + table) + 1;
+TDm::Options TDm::jobOptions() {
+    ensureOpen();
+    if (depth_ > 0) throw DbError("a job is started outside a transaction");
+    Options o = options_;
+    o.createInBackground = false;
+    o.demoData = false;
+    return o;
 }
 
 // ---------------------------------------------------------------- scripts
@@ -517,9 +534,19 @@ qint64 TDm::nextKey(const QString& table, const QString& column) {
 QStringList TDm::splitStatements(const QString& script) {
     QStringList out;
     QString cur;
-    bool inString = false;
+    bool inString = false, inBody = false;  // '…' text, $$…$$ function body
     for (int i = 0; i < script.size(); ++i) {
         QChar c = script[i];
+        if (!inString && c == '$' && i + 1 < script.size() && script[i + 1] == '$') {
+            inBody = !inBody;
+            cur += "$$";
+            ++i;
+            continue;
+        }
+        if (inBody) {
+            cur += c;
+            continue;
+        }
         if (!inString && c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
             while (i < script.size() && script[i] != '\n') ++i;
             cur += '\n';

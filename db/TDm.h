@@ -102,12 +102,21 @@ public:
     int schemaVersion();
     static int latestSchemaVersion();
     bool createdNow() const { return createdNow_; }
+    // The options of a second connection to the same data, for a job on a worker thread
+    // (core/Job.h): never creates or fills anything. Waits for a data file still being built.
+    // Throws DbError inside a transaction: the job would wait for this connection's write lock.
+    Options jobOptions();
 
     // Runs one statement with bound values ("?" placeholders). Throws DbError.
     void exec(const QString& sql, const Binds& binds = {});
     // Number of rows the last exec() changed.
     int affected() const { return affected_; }
     Rows rows(const QString& sql, const Binds& binds = {});
+    // Reads a large result one row at a time, never holding it whole: `perRow` sees each row
+    // (valid only during the call) and returns false to stop early. The query is open only
+    // while this runs; run no other statement on this connection from inside `perRow`.
+    void forEachRow(const QString& sql, const Binds& binds,
+                    const std::function<bool(const Row&)>& perRow);
     // The first row, or an empty row (every column reads NULL) when there is none.
     Row first(const QString& sql, const Binds& binds = {});
     bool exists(const QString& sql, const Binds& binds = {});
@@ -123,9 +132,15 @@ public:
     void rollback();
     int transactionDepth() const { return depth_; }
 
-    // The next serial key of a table: the largest plus one (1 for an empty table). Call inside
-    // a transaction, and insert before committing.
+    // The next serial key of a table: one more than any key the table ever had, even when those
+    // rows are gone (the high-water mark in Tb_SYS_KeyMark, or the largest key present when it
+    // is larger). Call inside a transaction, and insert before committing: the mark moves with
+    // the transaction, so a rolled-back add gives its key out again.
     qint64 nextKey(const QString& table, const QString& column = QStringLiteral("BH"));
+    // `count` keys in a row for a bulk insert (house generation, a pasted grid): returns the
+    // first; the mark moves past the last, so none of them is given out again.
+    qint64 reserveKeys(const QString& table, int count,
+                       const QString& column = QStringLiteral("BH"));
 
     bool tableExists(const QString& table);
 
@@ -156,6 +171,7 @@ private:
     void configureConnection();
     void runConnectionScripts();
     void createSchema(bool demo);
+    QString stepScript(const QString& file);
     void upgrade();
     void registerFunctions();
     QSqlQuery prepared(const QString& sql, const Binds& binds);

@@ -27,8 +27,8 @@ TFrm_4_SFRW::TFrm_4_SFRW(Context& ctx)
     addField("JHQSRQ", Dat_JHKS, FieldKind::Date);
     addField("JHJZRQ", Dat_JHJS, FieldKind::Date);
     addField("RWRQ", Dat_ZDRQ, FieldKind::Date);
-    addFixedColumn("DJR", {});
-    addFixedColumn("RWZT", QStringLiteral("新任务"));
+    addMappedColumn("DJR");
+    addMappedColumn("RWZT");
     addField("ZKLB", Cmb_ZKLB);
     setNumberField(Edt_BH);
 }
@@ -61,6 +61,7 @@ QVariant TFrm_4_SFRW::fieldValue(const Field& f) const {
     // The period is the date of this save; the summary belongs to whoever saved it last.
     if (f.control == &Edt_SFQJ) return ctx().today();
     if (f.column == "DJR") return login().OperatorName;
+    if (f.column == "RWZT") return QStringLiteral("新任务");
     return RecordEditor::fieldValue(f);
 }
 

@@ -129,8 +129,8 @@ PostingResult postGeneration(TDm& dm, const GenerationRequest& req, const Genera
     // workstation posting at the same moment cannot take the same numbers.
     out.posting = dm.nextKey("Tb_2_SCPC");
     dm.exec("Insert Into Tb_2_SCPC (BH,CZY,RQ,RWBH,CBRW,ZKLB) Values(?,?,?,?,?,?)",
-            {out.posting, operatorName, QString(today + " " + timeNow), req.summary, req.readingBatch,
-             req.feeItem});
+            {out.posting, operatorName, QString(today + " " + timeNow), req.summary,
+             req.readingBatch, req.feeItem});
     dm.exec("Update Tb_2_ZKJL Set ZKBZ2=0 Where ZKBZ2<>0");
     qint64 xh = dm.nextKey("Tb_2_ZKJL", "XH");
     const bool metered = req.mode != 3;

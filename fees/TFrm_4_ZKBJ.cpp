@@ -27,24 +27,22 @@ TFrm_4_ZKBJ::TFrm_4_ZKBJ(Context& ctx)
     Edt_ZKMC.setEditable(true);
     addField("ZKBH", Edt_ZKBH);
     addField("ZKMC", Edt_ZKMC);
-    addFixedColumn("FYH", {});
-    addFixedColumn("YZBH", {});
+    addMappedColumn("FYH");
+    addMappedColumn("YZBH");
     addFixedColumn("ZKXH", 0);
     addField("YSRQ1", Dat_From, FieldKind::Date);
     addField("YSRQ2", Dat_To, FieldKind::Date);
     addField("ZKJE", Edt_YSJE, FieldKind::Money);
-    addFixedColumn("YFJE", {});
-    addFixedColumn("ZKYE", {});
+    addFixedColumn("YFJE", 0);
+    addMappedColumn("ZKYE");
     addFixedColumn("SZBZ", 1);
     addField("ZKZT", Cmb_ZKZT);
-    addFixedColumn("RWBH", {});
+    addMappedColumn("RWBH");
     addField("ZKLB", Cmb_SFFX);
-    addFixedColumn("ZKBZ6", {});
-    addFixedColumn("ZKBZ8", {});
-    // What generation and the counter wrote, and the money taken since, stay as they are.
-    for (const char* c : {"SCDS", "BCDS", "JSDJ", "FTXS", "ZKBZ1", "ZKBZ2", "ZKBZ3", "ZKBZ4",
-                          "ZKBZ5", "ZKBZ7", "SCPC"})
-        keepColumn(c);
+    addMappedColumn("ZKBZ6");
+    addMappedColumn("ZKBZ8");
+    // The save updates only these columns: what generation and the counter wrote (readings,
+    // price, coefficient, base and apportioned parts, batch, posting mark) stays.
     requireField(Edt_ZKBH);
     setNumberField(Edt_XH);
     on(Edt_ZKMC, Event::Change, [this] { Edt_ZKMCChange(); });
@@ -103,7 +101,7 @@ bool TFrm_4_ZKBJ::validate() {
            Cmb_SFFX.text() != QStringLiteral("无");
 }
 
-void TFrm_4_ZKBJ::beforeDelete(qint64 key) {
+void TFrm_4_ZKBJ::beforeWrite(qint64 key) {
     // Under the write lock: a payment taken elsewhere since the row was shown counts.
     const Row r = dm().first("Select ZKJE,YFJE From Tb_2_ZKJL Where XH=?", {key});
     before_ = r.money("ZKJE");
@@ -119,7 +117,6 @@ Money TFrm_4_ZKBJ::amount() const {
 QVariant TFrm_4_ZKBJ::fieldValue(const Field& f) const {
     if (f.column == "FYH") return FYH;
     if (f.column == "YZBH") return YZBH;
-    if (f.column == "YFJE") return paid_.toVariant();
     if (f.column == "ZKYE") {
         return (amount() - paid_).toVariant();
     }
@@ -141,7 +138,7 @@ QString TFrm_4_ZKBJ::description() const {
            Edt_ZKMC.text().trimmed() + QStringLiteral("；操作员=") + login().OperatorName;
 }
 
-void TFrm_4_ZKBJ::afterInsert(qint64) {
+void TFrm_4_ZKBJ::afterWrite(qint64) {
     writeLog(ctx(), description(), LogKind::FeeChange);
 }
 

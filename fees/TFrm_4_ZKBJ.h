@@ -33,8 +33,8 @@ protected:
     void fieldsCleared() override;
     void rowShown(const Row& row) override;
     bool validate() override;
-    void beforeDelete(qint64 key) override;
-    void afterInsert(qint64 key) override;
+    void beforeWrite(qint64 key) override;
+    void afterWrite(qint64 key) override;
     void afterSaved() override;
     QString scope() const override;
     QVariant fieldValue(const Field& f) const override;

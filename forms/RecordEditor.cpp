@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "db/ColumnLengths.h"
+#include "db/KeyMark.h"
 #include "db/Lists.h"
 
 namespace wy {
@@ -47,7 +48,7 @@ RecordEditor::Field& RecordEditor::addField(const QString& column, Control& cont
     NumberFormat format = kWholeNumber;
     if (kind == FieldKind::Money) format = kAmountNumber;
     if (kind == FieldKind::Decimal) format = kQuantityNumber;
-    fields_.push_back({column, &control, kind, {}, false, {}, false, format});
+    fields_.push_back({column, &control, kind, {}, false, {}, false, format, false});
     // Nobody types more than the column takes.
     if (kind == FieldKind::Text && control.maxLength() == 0 &&
         (control.kind() == ControlKind::Edit || control.kind() == ControlKind::Memo))
@@ -59,7 +60,11 @@ RecordEditor::Field& RecordEditor::addField(const QString& column, Control& cont
 }
 
 void RecordEditor::addFixedColumn(const QString& column, const QVariant& value) {
-    fields_.push_back({column, nullptr, FieldKind::Text, {}, false, value, false, {}});
+    fields_.push_back({column, nullptr, FieldKind::Text, {}, false, value, false, {}, true});
+}
+
+void RecordEditor::addMappedColumn(const QString& column) {
+    fields_.push_back({column, nullptr, FieldKind::Text, {}, false, {}, false, {}, false});
 }
 
 RecordEditor::Field& RecordEditor::requireField(Control& control) {
@@ -115,8 +120,6 @@ bool RecordEditor::ShowRow(qint64 n) {
 }
 
 void RecordEditor::showInList(Control& combo, const QString& value) {
-    // A value the lookup list no longer holds is kept (added to the list), so that saving any
-    // other change of the row does not silently erase it.
     if (!combo.editable() && !value.isEmpty() && !combo.items().contains(value))
         combo.addItem(value);
     combo.selectText(value);
@@ -132,8 +135,7 @@ qint64 RecordEditor::keyQuery(const QString& aggregate, const QString& condition
 }
 
 void RecordEditor::Add() {
-    const qint64 key =
-        dm().integer("Select Max(" + KeyColumn + ") As Int_Value From " + table_) + 1;
+    const qint64 key = keyAfterMark(dm(), table_, KeyColumn);
     loading_ = true;
     for (const Field& f : fields_) {
         if (!f.control) continue;
@@ -248,34 +250,38 @@ void RecordEditor::Save() {
         Transaction t(dm());
         // A new row takes its key under the write lock, so that two workstations adding at the
         // same moment never write the same key.
-        qint64 key = newRow_ ? dm().nextKey(table_, KeyColumn) : currentKey_;
-        // Columns that other windows set survive the delete-and-insert.
-        Row kept;
-        if (!keptColumns_.isEmpty())
-            kept = dm().first("Select " + KeyColumn + "," + keptColumns_.join(',') + " From " +
-                                  table_ + " Where " + KeyColumn + "=?",
-                              {key});
-        beforeDelete(key);
-        dm().exec("Delete From " + table_ + " Where " + KeyColumn + "=?", {key});
-        beforeInsert(key);
-        QStringList columns{KeyColumn}, marks{"?"};
-        Binds values{key};
+        const qint64 key = newRow_ ? dm().nextKey(table_, KeyColumn) : currentKey_;
+        beforeWrite(key);
+        // Only this window's columns: what other windows wrote into the row stays.
+        QStringList columns;
+        Binds values;
         for (const Field& f : fields_) {
             if (f.column.compare(KeyColumn, Qt::CaseInsensitive) == 0) continue;
+            if (f.newRowOnly && !newRow_) continue;
             columns << f.column;
-            marks << "?";
             values << (f.keyCopy ? QVariant(key) : fieldValue(f));
         }
-        if (!kept.isNull(0))
-            for (const QString& c : keptColumns_) {
-                columns << c;
-                marks << "?";
-                values << kept.value(c);
-            }
-        dm().exec("Insert Into " + table_ + " (" + columns.join(',') + ") Values(" +
-                      marks.join(',') + ")",
-                  values);
-        afterInsert(key);
+        bool written = false;
+        if (!newRow_ && !columns.isEmpty()) {
+            dm().exec(
+                "Update " + table_ + " Set " + columns.join("=?,") + "=? Where " + KeyColumn + "=?",
+                values + Binds{key});
+            written = dm().affected() > 0;
+        }
+        if (!written) {
+            // A new row, or one another workstation deleted meanwhile: written whole again.
+            if (!newRow_)
+                for (const Field& f : fields_)
+                    if (f.newRowOnly) {
+                        columns << f.column;
+                        values << fieldValue(f);
+                    }
+            const QStringList all = QStringList{KeyColumn} + columns;
+            dm().exec("Insert Into " + table_ + " (" + all.join(',') + ") Values(" +
+                          QStringList(all.size(), QStringLiteral("?")).join(',') + ")",
+                      Binds{key} + values);
+        }
+        afterWrite(key);
         t.commit();
         currentKey_ = key;
         newRow_ = false;

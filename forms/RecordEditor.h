@@ -1,6 +1,8 @@
 #pragma once
 // The record editor: one row of a table at a time, with Add, first/previous/next/last by the
-// serial key BH, and Save as delete-and-insert of the window's own columns in one transaction.
+// serial key BH, and Save in one transaction: an UPDATE of the window's own columns for a row
+// that exists (every other column, written by other windows, stays as it is), an INSERT for a
+// new row.
 // A member declares its table, its fields (column, control, kind, lookup list, required) and
 // its own rules by overriding the hooks below; the mechanics live here once.
 #include <vector>
@@ -24,9 +26,10 @@ public:
         FieldKind kind = FieldKind::Text;
         QString list;  // lookup list that fills a drop-down
         bool required = false;
-        QVariant fixed;        // value written when there is no control
-        bool keyCopy = false;  // written equal to the key (a copy column such as LDBH)
-        NumberFormat format;   // Number, Money, Decimal: what the typed text may be
+        QVariant fixed;           // value written when there is no control
+        bool keyCopy = false;     // written equal to the key (a copy column such as LDBH)
+        NumberFormat format;      // Number, Money, Decimal: what the typed text may be
+        bool newRowOnly = false;  // written only when the row is added (a fixed starting value)
     };
 
     RecordEditor(Context& ctx, const QString& className, const QString& title,
@@ -65,24 +68,26 @@ public:
 protected:
     // A data field bound to a column; changing it enables Btn_Save.
     Field& addField(const QString& column, Control& control, FieldKind kind = FieldKind::Text);
-    // A column the save writes from a fixed value (a mark such as BJ=2).
+    // A column a new row starts with a fixed value (a mark such as BJ=2); saving an existing row
+    // leaves it as it is.
     void addFixedColumn(const QString& column, const QVariant& value);
+    // A column without a control of its own whose value fieldValue gives (a name chosen in a
+    // list, written as its key); written on every save.
+    void addMappedColumn(const QString& column);
     Field& requireField(Control& control);
-    // A column the save carries over from the row it replaces (a mark that another window
-    // sets, such as LDBZ1); a new row gets the column's default.
-    void keepColumn(const QString& column) { keptColumns_ << column; }
     // The field that takes the key length and read-only flag from the opener.
     void setNumberField(Control& c) { numberField_ = &c; }
 
     // Hooks for a member's own rules.
     virtual bool validate();                     // default: required fields are not empty
     virtual bool confirmSave() { return true; }  // asked before the transaction
-    virtual void beforeDelete(qint64 key) {}     // inside the transaction, before the delete
-    virtual void beforeInsert(qint64 key) {}     // inside the transaction, after the delete
-    virtual void afterInsert(qint64 key) {}      // inside the transaction, after the insert
-    virtual void rowShown(const Row& row) {}     // after a row was shown
-    virtual void fieldsCleared() {}              // after Add emptied the fields
-    virtual void afterSaved() {}                 // after the commit
+    // Inside the save's transaction, before and after the row is written (key: the row's key,
+    // a new row's taken under the write lock).
+    virtual void beforeWrite(qint64 key) {}
+    virtual void afterWrite(qint64 key) {}
+    virtual void rowShown(const Row& row) {}  // after a row was shown
+    virtual void fieldsCleared() {}           // after Add emptied the fields
+    virtual void afterSaved() {}              // after the commit
     // Extra condition that limits navigation to the member's rows ("FBXZ<>'户表'"); a new key is
     // still taken over the whole table.
     virtual QString scope() const { return {}; }
@@ -90,6 +95,10 @@ protected:
     virtual void fillLookups();
     // The value of a field as it is written.
     virtual QVariant fieldValue(const Field& f) const;
+    // Shows a stored value in a drop-down. A value its list lacks (no longer, or never: a
+    // contract key in a class column, a state another window wrote) is added to the list and
+    // shown, so that saving another change of the row writes it back unchanged.
+    static void showInList(Control& combo, const QString& value);
 
     bool isNewRow() const { return newRow_; }
     void setDirty(bool dirty) { Btn_Save.setEnabled(dirty); }
@@ -106,13 +115,11 @@ private:
     // The refusal of the first number field whose text does not fit it ("设计面积不是正确的
     // 数字"), and that field; empty when all fit.
     QString numberRefusal(Control** field = nullptr) const;
-    static void showInList(Control& combo, const QString& value);
     qint64 keyQuery(const QString& aggregate, const QString& condition);
     void navigateTo(qint64 key);
 
     QString table_;
     std::vector<Field> fields_;
-    QStringList keptColumns_;
     Control* numberField_ = nullptr;
     qint64 currentKey_ = 0;
     bool newRow_ = false;

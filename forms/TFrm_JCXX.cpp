@@ -158,6 +158,8 @@ void TFrm_JCXX::deleteRow(const QString& key) {
         Transaction t(dm());
         dm().exec(config_->deleteSql, binds);
         const bool kept = dm().affected() == 0;
+        if (!kept)
+            for (const QString& sql : config_->alsoDelete) dm().exec(sql, {bh});
         t.commit();
         // A guarded statement that kept the row says why, instead of looking like success.
         if (kept && !config_->keptText.isEmpty())

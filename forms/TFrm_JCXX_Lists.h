@@ -23,7 +23,11 @@ struct ListConfig {
     QHash<QString, QString> sortBy;  // a shown column that sorts by another table column
     // Deleting: the statement with "?" for the key; empty when the list does not delete.
     QString deleteSql;
-    QString keptText;         // shown when the guarded statement kept the row
+    QString keptText;  // shown when the guarded statement kept the row
+    // Rows that only make sense with the deleted one (a building's layout, a manager's house
+    // assignments, operators' rights to an estate), deleted with it in the same transaction;
+    // "?" is the key.
+    QStringList alsoDelete;
     qint64 protectedKey = 0;  // a key never deleted, with its message
     QString protectedText;
     QString noDeleteText;  // shown instead of deleting, for lists that do not delete

@@ -2,6 +2,7 @@
 // house from the owner grid, the house editor, pasting owners from a spreadsheet.
 #include <QDir>
 
+#include "core/Job.h"
 #include "db/CompanySettings.h"
 #include "db/TDm.h"
 #include "registry/HouseGeneration.h"
@@ -11,11 +12,6 @@
 #include "registry/TFrm_1_BuildHouse.h"
 
 namespace wy {
-
-namespace {
-// From this size on, generation shows its progress.
-constexpr int kProgressFrom = 200;
-}  // namespace
 
 void TFrm_1_BuildHouse::Btn_BuildClick() {
     if (shownPage_ == Generation)
@@ -42,25 +38,39 @@ void TFrm_1_BuildHouse::Generate() {
                     .arg(site, phone));
         return;
     }
+    // Generated on a worker thread with its own connection; the check that no other workstation
+    // generated the building meanwhile is inside the generating transaction.
     int made = 0;
-    try {
-        const int planned = plannedHouses(dm(), b_.building);
-        std::unique_ptr<Progress> progress;
-        if (planned >= kProgressFrom)
-            progress = shell().progress(QStringLiteral("正在生成房源..."), planned);
-        Transaction t(dm());
-        made = generateHouses(dm(), b_.building, rule, prefix, [&progress](int done) {
-            if (!progress) return true;
-            if (done % 50 == 0) progress->setValue(done);
-            return !progress->canceled();
-        });
-        if (made <= 0) {
-            if (made == 0) message(QStringLiteral("本栋楼层或梯户尚未建立，没有可生成的房源！"));
-            return;  // stopped or nothing to make: the transaction rolls back
+    QString refused;
+    Job job;
+    job.title = QStringLiteral("正在生成房源...");
+    job.maximum = plannedHouses(dm(), b_.building);
+    job.work = [&, building = b_.building](TDm& jobDm, JobProgress& progress) {
+        Transaction t(jobDm);
+        try {
+            made = generateHouses(jobDm, building, rule, prefix, [&progress](int done) {
+                progress.advance(done);
+                return true;
+            });
+        } catch (const AlreadyGenerated& e) {
+            refused = QString::fromUtf8(e.what());
+            return;
         }
-        t.commit();
-    } catch (const std::exception&) {
+        if (made > 0) t.commit();
+    };
+    const JobOutcome outcome = shell().runJob(dm(), job);
+    if (!refused.isEmpty()) {
+        message(refused);
+        BuildingChosen();  // show the houses the other workstation made
+        return;
+    }
+    if (outcome.end == JobOutcome::Canceled) return;
+    if (outcome.end == JobOutcome::Failed) {
         message(QStringLiteral("执行操作失败！"));
+        return;
+    }
+    if (made == 0) {
+        message(QStringLiteral("本栋楼层或梯户尚未建立，没有可生成的房源！"));
         return;
     }
     // The layout is frozen from now on; the step shows the new state.

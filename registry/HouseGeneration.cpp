@@ -32,9 +32,10 @@ int plannedHouses(TDm& dm, qint64 building) {
 int generateHouses(TDm& dm, qint64 building, NumberingRule rule, const QString& prefix,
                    const GenerationProgress& progress) {
     const Row b = dm.first(
-        "SELECT L.XQBH,L.LDMC,L.FYLB,L.JGRQ,L.RZRQ,A.SZDQ FROM Tb_SYS_XQLD L "
+        "SELECT L.XQBH,L.LDMC,L.FYLB,L.JGRQ,L.RZRQ,A.SZDQ,L.LDBZ1 FROM Tb_SYS_XQLD L "
         "LEFT JOIN Tb_SYS_AREA A ON A.BH=L.XQBH WHERE L.BH=?",
         {building});
+    if (b.text("LDBZ1") == QStringLiteral("是")) throw AlreadyGenerated();
     const qint64 estate = b.integer("XQBH");
     const QString buildingName = b.text("LDMC"), category = b.text("FYLB"),
                   district = b.text("SZDQ"), handover = b.text("JGRQ").left(10),
@@ -52,7 +53,8 @@ int generateHouses(TDm& dm, qint64 building, NumberingRule rule, const QString& 
         "WHERE LDBH=? ORDER BY DYXH,THXH,BH",
         {building});
 
-    const qint64 firstKey = dm.nextKey("Tb_FYXX");
+    const int planned = int(floors.size() * positions.size());
+    const qint64 firstKey = planned > 0 ? dm.reserveKeys("Tb_FYXX", planned) : 0;
     PreparedStatement insert(dm, QString::fromUtf8(kInsertHouse));
     int n = 0;
     for (const Floor& f : floors) {

@@ -149,7 +149,11 @@ void saveLayout(TDm& dm, const Control& grid, LayoutGrid which, const LayoutBuil
     // Door positions belong to the entrances by their keys, which a new save replaces.
     if (which == LayoutGrid::Entrances)
         dm.exec("DELETE FROM Tb_SYS_THXX WHERE LDBH=?", {b.building});
-    qint64 key = dm.nextKey(table);
+    int filled = 0;
+    for (int r = 1; r < grid.rowCount(); ++r)
+        if (!text(grid, 0, r).isEmpty()) ++filled;
+    if (filled == 0) return;
+    qint64 key = dm.reserveKeys(table, filled);
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (text(grid, 0, r).isEmpty()) continue;
         switch (which) {

@@ -27,6 +27,7 @@ std::vector<ListConfig> lists() {
             "Delete From Tb_SYS_AREA WHERE (not exists(select xqbh from tb_fyxx where xqbh=?)) and "
             "(not exists(select BH from Tb_SYS_XQLD where XQBH=?)) and BH=?");
         c.keptText = QStringLiteral("该小区下还有楼栋或房源,不能删除！");
+        c.alsoDelete = {"Delete From Tb_SYS_GLY_Trant WHERE AREAID>0 and AREAID=?"};
         c.addEditor = c.modifyEditor = "TFrm_1_AREA";
         out.push_back(c);
     }
@@ -47,6 +48,9 @@ std::vector<ListConfig> lists() {
             "Delete From Tb_SYS_XQLD WHERE (not exists(select xqbh from tb_fyxx where ldbh=?)) and "
             "BH=?");
         c.keptText = QStringLiteral("该楼栋下还有房源,不能删除！");
+        c.alsoDelete = {"Delete From Tb_SYS_LCSX WHERE LDBH=?",
+                        "Delete From Tb_SYS_DYTH WHERE LDBH=?",
+                        "Delete From Tb_SYS_THXX WHERE LDBH=?"};
         c.addEditor = c.modifyEditor = "TFrm_1_XQLD";
         out.push_back(c);
     }
@@ -62,6 +66,7 @@ std::vector<ListConfig> lists() {
         c.headers = QStringList{"单位名称", "所在部门", "工作岗位", "编号", "姓名", "性别", ""};
         c.keyPos = 7;
         c.deleteSql = deleteByKey("Tb_SYS_DWYG");
+        c.alsoDelete = {"Delete From Tb_2_AZFG WHERE FGBH=?"};
         c.addEditor = c.modifyEditor = "TFrm_2_FGY";
         out.push_back(c);
     }

@@ -146,7 +146,13 @@ void saveOwners(TDm& dm, const Control& grid) {
         dm,
         "INSERT INTO Tb_SYS_KHXX (BH,KHXM,XB,MZ,CSRQ,ZJBH,DHHM,SJHM,DZ,YB,JG,ZY,HTBH,RZRQ,"
         "ZZRQ,FYBH,KHLB,DPMC,JYRXM) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    qint64 nextOwner = dm.nextKey("Tb_SYS_KHXX");
+    // One new record per named owner of a house row, under keys taken together.
+    int named = 0;
+    for (int r = 1; r < grid.rowCount(); ++r)
+        if (cellInteger(cell(grid, OwnerCol::House, r)) &&
+            !cell(grid, OwnerCol::OwnerName, r).isEmpty())
+            ++named;
+    qint64 nextOwner = named > 0 ? dm.reserveKeys("Tb_SYS_KHXX", named) : 0;
     for (int r = 1; r < grid.rowCount(); ++r) {
         const auto house = cellInteger(cell(grid, OwnerCol::House, r));
         if (!house) continue;

@@ -69,7 +69,7 @@ void TFrm_1_AREA::fieldsCleared() {
     setDatesToday();
 }
 
-void TFrm_1_AREA::beforeInsert(qint64 key) {
+void TFrm_1_AREA::beforeWrite(qint64 key) {
     // Another workstation may have taken the proposed serial meanwhile: a code that is still
     // the proposal follows the key the estate really gets.
     if (isNewRow() && Edt_XQBH.text().trimmed() == QString::number(currentKey()))

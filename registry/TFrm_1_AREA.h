@@ -33,7 +33,7 @@ public:
 protected:
     void fillLookups() override;
     void fieldsCleared() override;
-    void beforeInsert(qint64 key) override;
+    void beforeWrite(qint64 key) override;
 
 private:
     void setDatesToday();

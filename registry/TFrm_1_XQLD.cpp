@@ -30,7 +30,7 @@ TFrm_1_XQLD::TFrm_1_XQLD(Context& ctx)
 
     // The save writes the columns in this order after BH. LDBH and LDXH are copies of BH.
     addField("LDBH", Edt_LDBH).keyCopy = true;
-    addFixedColumn("XQBH", {});  // the key of the estate chosen by name, see fieldValue
+    addMappedColumn("XQBH");  // the key of the estate chosen by name, see fieldValue
     addField("LDXH", Edt_LDXH).keyCopy = true;
     addField("LDMC", Edt_LDMC);
     addField("LDCS", Edt_LDCS, FieldKind::Number);
@@ -43,8 +43,6 @@ TFrm_1_XQLD::TFrm_1_XQLD(Context& ctx)
     addField("FYLB", Cmb_FYLB);
     for (Control* c : {&Edt_LDBH, &Edt_LDXH, &Edt_LDCS, &Edt_LDDYS, &Edt_ZHS, &Cmb_FYLB, &Edt_LDMC})
         requireField(*c);
-    // Set by the house wizard; a re-save must not unlock a generated building's layout.
-    keepColumn("LDBZ1");
     setNumberField(Edt_LDBH);
 
     // The estate list shows names but stands for keys, so it is loaded and read here rather

@@ -91,9 +91,9 @@ void TFrm_2_BJKH::showHouse(qint64 house) {
     Edt_XQMC.setText(h.text("XQMC"));
     Edt_LDMC.setText(h.text("LDMC"));
     Edt_FYBH.setText(h.text("FYBH"));
-    Cmb_FYZT.selectText(h.text("FYZT"));
+    showInList(Cmb_FYZT, h.text("FYZT"));
     Edt_RZRS.setText(h.text("RZRS"));
-    Cmb_SFBZ.selectText(h.text("FYBZ2"));
+    showInList(Cmb_SFBZ, h.text("FYBZ2"));
 }
 
 void TFrm_2_BJKH::rowShown(const Row& row) {
@@ -116,7 +116,7 @@ bool TFrm_2_BJKH::validate() {
     return cellInteger(Edt_RZRS.text()) ? true : refuseAt(Edt_RZRS);
 }
 
-void TFrm_2_BJKH::afterInsert(qint64 key) {
+void TFrm_2_BJKH::afterWrite(qint64 key) {
     dm().exec("UPDATE Tb_FYXX SET FYZT=?,YZBH=?,RZRS=?,FYBZ2=? WHERE BH=?",
               {Cmb_FYZT.text(), key, *cellInteger(Edt_RZRS.text()), Cmb_SFBZ.text(), house_});
 }

@@ -40,7 +40,7 @@ public:
 protected:
     void FormShow() override;
     bool validate() override;
-    void afterInsert(qint64 key) override;
+    void afterWrite(qint64 key) override;
     void rowShown(const Row& row) override;
     void fieldsCleared() override;
     void afterSaved() override;

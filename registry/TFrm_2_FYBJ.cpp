@@ -44,8 +44,10 @@ TFrm_2_FYBJ::TFrm_2_FYBJ(Context& ctx)
     Cmb_ZSBZ.setItems({"售", "租"});
     Cmb_YSES.setItems({"新房", "旧房"});
 
-    // Saved columns in the order of the house table; the place, the owner and what this window
-    // does not show are written after the insert (afterInsert).
+    // Saved columns in the order of the house table; the place is written after the row
+    // (afterWrite). The owner, residents, occupancy date, entrance word and charging class
+    // belong to the owner windows, the wizard's owner grid and leases: not written here.
+    // The fixed values are a new house's; a saved house keeps what generation gave it.
     addField("FYBH", Edt_FYBH).required = true;
     addFixedColumn("THBH", 0);
     addFixedColumn("THXH", 0);
@@ -74,8 +76,6 @@ TFrm_2_FYBJ::TFrm_2_FYBJ(Context& ctx)
     addFixedColumn("FYBZ1", QString(""));
     addFixedColumn("FYBZ3", QString(""));
     addFixedColumn("FYBZ4", QString(""));
-    // Set by the owner windows, the wizard's owner grid and leases: never changed here.
-    for (const char* kept : {"YZBH", "RZRS", "RZRQ", "DYBZ", "FYBZ2"}) keepColumn(kept);
 
     for (const Field& f : fields())
         if (f.control) on(*f.control, Event::Change, [this] { Changed(); });
@@ -109,7 +109,7 @@ bool TFrm_2_FYBJ::validate() {
     return !Edt_SYSBH.text().trimmed().isEmpty() && requiredFilled();
 }
 
-void TFrm_2_FYBJ::afterInsert(qint64 key) {
+void TFrm_2_FYBJ::afterWrite(qint64 key) {
     dm().exec(
         "UPDATE Tb_FYXX SET DQBH=?,XQBH=?,LDBH=?,DYBH=?,LCBH=?,LDXH=?,DYXH=?,LCXH=?,SYSBH=? "
         "WHERE BH=?",

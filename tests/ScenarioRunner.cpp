@@ -396,6 +396,10 @@ private:
                 ViewDriver::closeView(shell_.viewOf(top()));
             else
                 top().closeCommand();
+        } else if (cmd == "cancel") {
+            need(t, 4);
+            if (t[1] != "job" || t[2] != "at") fail("expected: cancel job at N");
+            shell_.cancelJobAt = t[3].toInt();
         } else if (cmd == "clipboard") {
             need(t, 2);
             shell_.clipboard = t[1];

@@ -18,6 +18,8 @@
 //   (enter: the field's Enter handler, else the default button, else the next field)
 //   answer yes|no|ok|cancel | answer text "2025" | answer file "/path"
 //   clipboard "a\tb\n"                      what the clipboard holds (\t \n \r escapes)
+//   cancel job at 100                        the person cancels the next long job (shell().runJob)
+//                                            once its progress reaches 100
 //   logic select Lv_Mod                      a step no person can take on the screen, played
 //                                            on the window logic in the real-view run too
 //   expect message "text" [caption "提示"]   the next thing shown to the person

@@ -150,4 +150,14 @@ std::unique_ptr<Progress> TestShell::progress(const QString& title, int maximum)
     return std::make_unique<RecordedProgress>();
 }
 
+JobOutcome TestShell::runJob(TDm& dm, const Job& job) {
+    progressShown.emplace_back(job.title, job.maximum);
+    JobProgress progress(job.maximum);
+    progress.watcher = [this, &progress](int done) {
+        if (cancelJobAt >= 0 && done >= cancelJobAt) progress.cancel();
+    };
+    jobOutcomes.push_back(runJobOn(dm.jobOptions(), job, progress));
+    return jobOutcomes.back();
+}
+
 }  // namespace wy::test

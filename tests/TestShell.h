@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/Job.h"
 #include "core/Shell.h"
 #include "core/Window.h"
 
@@ -54,7 +55,10 @@ public:
     bool restartCalled = false;
     QString clipboard;
     std::vector<PrintJob> printed;
-    std::vector<std::pair<QString, int>> progressShown;
+    std::vector<std::pair<QString, int>> progressShown;  // progress dialogs and jobs
+    // The person cancels a job once its progress reaches this value (-1: never).
+    int cancelJobAt = -1;
+    std::vector<JobOutcome> jobOutcomes;  // how each job ended
 
     void message(const QString& text, const QString& caption, Icon icon) override;
     Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons) override;
@@ -78,6 +82,8 @@ public:
     void setClipboardText(const QString& text) override { clipboard = text; }
     std::unique_ptr<Progress> progress(const QString& title, int maximum) override;
     void printPreview(const PrintJob& job) override { printed.push_back(job); }
+    // Runs the job here and now, on a connection of its own as the program does.
+    JobOutcome runJob(TDm& dm, const Job& job) override;
 
     Window* top() const { return stack.empty() ? nullptr : stack.back(); }
 

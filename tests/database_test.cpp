@@ -239,10 +239,11 @@ TEST(Database, AnOlderFileIsUpgradedInPlaceKeepingItsData) {
         other->exec("DROP VIEW Uvw_SYS_LCSX");
         other->exec("DROP VIEW Uvw_SYS_DYTH");
         other->exec("DROP VIEW Uvw_SYS_THXX");
-        for (const char* t :
-             {"Tb_SYS_DQXX", "Tb_SYS_AREA", "Tb_SYS_XQLD", "Tb_SYS_LCSX", "Tb_SYS_DYTH",
-              "Tb_SYS_THXX", "Tb_FYXX", "Tb_SYS_KHXX", "Tb_SYS_DWYG", "Tb_2_AZFG"})
+        for (const char* t : {"Tb_SYS_DQXX", "Tb_SYS_AREA", "Tb_SYS_XQLD", "Tb_SYS_LCSX",
+                              "Tb_SYS_DYTH", "Tb_SYS_THXX", "Tb_FYXX", "Tb_SYS_KHXX", "Tb_SYS_DWYG",
+                              "Tb_2_AZFG", "Tb_SYS_KeyMark"})
             if (other->tableExists(t)) other->exec(QString("DROP TABLE ") + t);
+        other->exec("DROP TRIGGER Tr_SYS_GLY_Key");
         other->exec("UPDATE Tb_SYS_Version SET Version=1");
     }
     // Every step above 1 is run again on open; the steps after the registry need its tables.
@@ -317,6 +318,86 @@ TEST(Database, NullReadsAsZeroOrEmptyAndKeysStartAtOne) {
     Transaction t(dm);
     EXPECT_EQ(dm.nextKey("Tb_SYS_AREA"), 1);
     EXPECT_EQ(dm.nextKey("Tb_SYS_GLY"), 4);
+}
+
+TEST(Database, AKeyIsNeverGivenOutTwiceInATable) {
+    TestDb db;
+    TDm& dm = db.dm();
+    auto add = [&dm](const QString& name) {
+        Transaction t(dm);
+        const qint64 key = dm.nextKey("Tb_SYS_AREA");
+        dm.exec("INSERT INTO Tb_SYS_AREA (BH,XQMC) VALUES (?,?)", {key, name});
+        t.commit();
+        return key;
+    };
+    auto remove = [&dm](qint64 key) {
+        Transaction t(dm);
+        dm.exec("DELETE FROM Tb_SYS_AREA WHERE BH=?", {key});
+        t.commit();
+    };
+    EXPECT_EQ(add("a"), 1);
+    EXPECT_EQ(add("b"), 2);
+    remove(2);  // the top row goes: its key is not taken again
+    EXPECT_EQ(add("c"), 3);
+    remove(1);
+    remove(3);  // an empty table still remembers
+    EXPECT_EQ(add("d"), 4);
+    {
+        // A range for a bulk insert moves the mark past its end, even before any row exists.
+        Transaction t(dm);
+        EXPECT_EQ(dm.reserveKeys("Tb_SYS_AREA", 10), 5);
+        t.commit();
+    }
+    EXPECT_EQ(add("e"), 15);
+    {
+        // A rolled-back add never had a row: its key is free again.
+        Transaction t(dm);
+        EXPECT_EQ(dm.nextKey("Tb_SYS_AREA"), 16);
+    }
+    EXPECT_EQ(add("f"), 16);
+    // A row written with a key of its own (an import, the demonstration office) counts as well,
+    // also once it is deleted again.
+    {
+        Transaction t(dm);
+        dm.exec("INSERT INTO Tb_SYS_AREA (BH,XQMC) VALUES (40,'imported')");
+        t.commit();
+    }
+    remove(40);
+    EXPECT_EQ(add("g"), 41);
+    // Each table and key column has its own mark.
+    Transaction t(dm);
+    EXPECT_EQ(dm.nextKey("Tb_SYS_XQLD"), 1);
+    EXPECT_THROW(dm.reserveKeys("Tb_SYS_XQLD", 0), DbError);
+}
+
+TEST(Database, EveryTableKeyedByBhRemembersItsDeletedKeys) {
+    // A table added later without its delete trigger would hand a deleted row's key out again.
+    TestDb db;
+    TDm& dm = db.dm();
+    const Rows keyed = dm.rows(
+        "SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c WHERE m.type='table' "
+        "AND c.pk=1 AND upper(c.name)='BH' AND upper(c.type)='INTEGER' ORDER BY m.name");
+    ASSERT_GE(keyed.size(), 10);
+    for (const Row& t : keyed) {
+        SCOPED_TRACE(t.text(0).toStdString());
+        EXPECT_TRUE(
+            dm.exists("SELECT 1 FROM sqlite_master WHERE type='trigger' AND "
+                      "lower(tbl_name)=lower(?) AND sql LIKE '%AFTER DELETE%' AND "
+                      "lower(sql) LIKE ?",
+                      Binds{t.text(0), QString("%'" + t.text(0).toLower() + ".bh'%")}));
+    }
+}
+
+TEST(Database, TwoConnectionsAddingAtOnceTakeDifferentKeys) {
+    TestDb db;
+    auto other = db.openAgain();
+    std::vector<qint64> keys;
+    for (TDm* dm : {&db.dm(), other.get(), &db.dm(), other.get()}) {
+        Transaction t(*dm);
+        keys.push_back(dm->nextKey("Tb_SYS_AREA"));
+        t.commit();  // no row is inserted: the mark alone keeps the key taken
+    }
+    EXPECT_EQ(keys, (std::vector<qint64>{1, 2, 3, 4}));
 }
 
 TEST(Database, BoundTextIsNeverPartOfTheStatement) {

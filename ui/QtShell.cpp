@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -13,11 +14,15 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
+#include "core/Job.h"
 #include "ui/Binder.h"
 #include "ui/PrintPreview.h"
 #include "ui/ViewRegistry.h"
@@ -228,6 +233,61 @@ void QtShell::setClipboardText(const QString& text) {
 
 std::unique_ptr<Progress> QtShell::progress(const QString& title, int maximum) {
     return std::make_unique<DialogProgress>(title, maximum);
+}
+
+// The work runs on a thread of its own; this thread keeps the screen alive. For its first moments
+// the program only ignores the person's input (a short job shows no dialog at all); then a modal
+// progress dialog shows, whose cancel asks the work to stop and stays up until it has rolled
+// back, so nothing else can be started meanwhile.
+JobOutcome QtShell::runJob(TDm& dm, const Job& job) {
+    const TDm::Options connection = dm.jobOptions();
+    JobProgress progress(job.maximum);
+    JobOutcome outcome;
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        outcome = runJobOn(connection, job, progress);
+        finished = true;
+    });
+
+    std::unique_ptr<QProgressDialog> dialog;
+    auto waitFor = [&](QEventLoop::ProcessEventsFlags flags, qint64 ms) {
+        QEventLoop loop;
+        QTimer tick;
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (dialog) {
+                dialog->setMaximum(progress.maximum());
+                dialog->setValue(std::min(progress.value(), std::max(progress.maximum(), 0)));
+                const QString label = progress.label();
+                if (!progress.canceled() && !label.isEmpty()) dialog->setLabelText(label);
+            }
+            if (finished || (ms >= 0 && clock.elapsed() >= ms)) loop.quit();
+        });
+        tick.start(40);
+        loop.exec(flags);
+    };
+    waitFor(QEventLoop::ExcludeUserInputEvents, 400);
+    if (!finished) {
+        dialog = std::make_unique<QProgressDialog>(job.title, QStringLiteral("取消"), 0,
+                                                   job.maximum, QApplication::activeWindow());
+        dialog->setWindowTitle(QStringLiteral("请稍候"));
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        // The dialog stays until the work has stopped; its cancel only asks for the stop.
+        QObject::disconnect(dialog.get(), &QProgressDialog::canceled, dialog.get(),
+                            &QProgressDialog::cancel);
+        QObject::connect(dialog.get(), &QProgressDialog::canceled, [&] {
+            progress.cancel();
+            dialog->setLabelText(QStringLiteral("正在取消,请稍候..."));
+            if (auto* button = dialog->findChild<QPushButton*>()) button->setEnabled(false);
+        });
+        dialog->show();
+        waitFor(QEventLoop::AllEvents, -1);
+    }
+    worker.join();
+    return outcome;
 }
 
 void QtShell::printPreview(const PrintJob& job) {

@@ -64,6 +64,7 @@ public:
     void setClipboardText(const QString& text) override;
     std::unique_ptr<Progress> progress(const QString& title, int maximum) override;
     void printPreview(const PrintJob& job) override;
+    JobOutcome runJob(TDm& dm, const Job& job) override;
 };
 
 // Turns the old "caption|*.ext" file filters into Qt's "caption (*.ext)".

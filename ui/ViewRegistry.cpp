@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <map>
+#include <stdexcept>
 
 namespace wy::ui {
 
@@ -13,7 +14,9 @@ std::map<QString, ViewBuilder>& views() {
 }  // namespace
 
 void registerView(const QString& className, ViewBuilder builder) {
-    views()[className] = std::move(builder);
+    // Two views of one window: which one showed would depend on the link order.
+    if (!views().emplace(className, std::move(builder)).second)
+        throw std::logic_error("view registered twice: " + className.toStdString());
 }
 
 ViewBuilder viewFor(const QString& className) {

@@ -1,4 +1,4 @@
--- Fee setup and receivables: fee categories and the fee-item register, unit-price standards
+-- Fee setup and receivables (the server's form of the step of the same name): fee categories and the fee-item register, unit-price standards
 -- with their tiers, the houses each standard or register entry applies to, receivable
 -- summaries, the receivables themselves and the columns the generation log was missing.
 -- Running it again on a file that has them changes nothing.
@@ -158,3 +158,17 @@ INSERT INTO Tb_SYS_SFLOG_New (SFFX, BZMC, ZHS, JZMJ, FYJE, FTJE, FYZE)
   SELECT SFFX, BZMC, ZHS, JZMJ, FYJE, FTJE, FYZE FROM Tb_SYS_SFLOG;
 DROP TABLE Tb_SYS_SFLOG;
 ALTER TABLE Tb_SYS_SFLOG_New RENAME TO Tb_SYS_SFLOG;
+
+-- Keys are never given out twice: deleting a row raises its table's key mark.
+CREATE OR REPLACE TRIGGER Tr_SYS_SFLB_Key AFTER DELETE ON Tb_SYS_SFLB FOR EACH ROW EXECUTE FUNCTION wy_mark_deleted_key();
+CREATE OR REPLACE TRIGGER Tr_SYS_KXLB_Key AFTER DELETE ON Tb_SYS_KXLB FOR EACH ROW EXECUTE FUNCTION wy_mark_deleted_key();
+CREATE OR REPLACE TRIGGER Tr_SYS_CYZY_Key AFTER DELETE ON Tb_SYS_CYZY FOR EACH ROW EXECUTE FUNCTION wy_mark_deleted_key();
+CREATE OR REPLACE TRIGGER Tr_2_SFRW_Key AFTER DELETE ON Tb_2_SFRW FOR EACH ROW EXECUTE FUNCTION wy_mark_deleted_key();
+CREATE OR REPLACE TRIGGER Tr_2_SCPC_Key AFTER DELETE ON Tb_2_SCPC FOR EACH ROW EXECUTE FUNCTION wy_mark_deleted_key();
+CREATE OR REPLACE FUNCTION wy_mark_deleted_xh() RETURNS trigger AS $$
+BEGIN
+  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES (lower(TG_TABLE_NAME) || '.xh', OLD.xh)
+    ON CONFLICT (TB) DO UPDATE SET MK = GREATEST(Tb_SYS_KeyMark.MK, excluded.MK);
+  RETURN NULL;
+END $$ LANGUAGE plpgsql;
+CREATE OR REPLACE TRIGGER Tr_2_ZKJL_Key AFTER DELETE ON Tb_2_ZKJL FOR EACH ROW EXECUTE FUNCTION wy_mark_deleted_xh();
