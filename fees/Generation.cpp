@@ -7,9 +7,11 @@
 namespace wy {
 
 QString GenerationRequest::houseRange() const {
-    QStringList parts;
-    for (qint64 b : buildings) parts << " (LDBH=" + QString::number(b) + ") ";
-    return "(Select BH From Uvw_FYXX Where " + parts.join("Or") + ")";
+    // One IN list, not one "Or" per building: a whole office's thousand buildings would pass
+    // SQLite's limit on the depth of an expression.
+    QStringList numbers;
+    for (qint64 b : buildings) numbers << QString::number(b);
+    return "(Select BH From Uvw_FYXX Where LDBH IN (" + numbers.join(',') + "))";
 }
 
 namespace {

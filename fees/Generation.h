@@ -27,7 +27,7 @@ struct GenerationRequest {
     bool prorate = false;
     int precision = 2;
     int days() const { return from.isValid() && to.isValid() ? int(from.daysTo(to)) + 1 : 0; }
-    // "(Select BH From Uvw_FYXX Where (LDBH=1) Or (LDBH=2))"
+    // "(Select BH From Uvw_FYXX Where LDBH IN (1,2))"
     QString houseRange() const;
 };
 

@@ -29,13 +29,13 @@ TFrm_4_ZKBJ::TFrm_4_ZKBJ(Context& ctx)
     addField("ZKMC", Edt_ZKMC);
     addMappedColumn("FYH");
     addMappedColumn("YZBH");
-    addFixedColumn("ZKXH", 0);
+    addMappedColumn("ZKXH");
     addField("YSRQ1", Dat_From, FieldKind::Date);
     addField("YSRQ2", Dat_To, FieldKind::Date);
     addField("ZKJE", Edt_YSJE, FieldKind::Money);
     addFixedColumn("YFJE", 0);
     addMappedColumn("ZKYE");
-    addFixedColumn("SZBZ", 1);
+    addMappedColumn("SZBZ");
     addField("ZKZT", Cmb_ZKZT);
     addMappedColumn("RWBH");
     addField("ZKLB", Cmb_SFFX);
@@ -116,6 +116,8 @@ Money TFrm_4_ZKBJ::amount() const {
 
 QVariant TFrm_4_ZKBJ::fieldValue(const Field& f) const {
     if (f.column == "FYH") return FYH;
+    if (f.column == "ZKXH") return 0;
+    if (f.column == "SZBZ") return 1;  // a receivable made or changed by hand
     if (f.column == "YZBH") return YZBH;
     if (f.column == "ZKYE") {
         return (amount() - paid_).toVariant();
