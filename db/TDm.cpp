@@ -1,6 +1,7 @@
 #include "db/TDm.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDate>
@@ -220,8 +221,12 @@ void TDm::openSqlite() {
                                                            .arg(path, errorText(db_.lastError())));
             configureConnection();
             try {
+                // No syncs while the file is made: it is nobody's data until it is complete and
+                // renamed, and a failed build is deleted. One sync below, before the rename, puts
+                // the whole file on the disk; each sync here cost the first start more than
+                // building the demonstration office did.
                 exec("PRAGMA journal_mode=MEMORY");
-                exec("PRAGMA synchronous=FULL");
+                exec("PRAGMA synchronous=OFF");
                 createSchema(options_.demoData);
                 // Left in write-ahead mode, so the first real open has nothing to change.
                 exec("PRAGMA journal_mode=WAL");
@@ -233,6 +238,11 @@ void TDm::openSqlite() {
                                     .arg(path, QString::fromStdString(e.what())));
             }
             db_.close();
+            QFile made(temp);
+            if (!made.open(QIODevice::ReadWrite) || ::fsync(made.handle()) != 0) {
+                QFile::remove(temp);
+                throw OpenError(OpenError::Failed, QStringLiteral("无法建立数据文件:%1").arg(path));
+            }
         }
         if (!QFile::rename(temp, path)) QFile::remove(temp);  // another program made it first
         createdNow_ = true;
