@@ -116,7 +116,7 @@ void TFrm_10_LOG::Btn_ClearClick() {
         dm().exec("DELETE FROM Tb_SYS_SFLOG");
         t.commit();
     } catch (const std::exception& e) {
-        message(QString::fromUtf8(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
     }
 }
 

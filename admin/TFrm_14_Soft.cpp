@@ -55,6 +55,7 @@ TFrm_14_Soft::TFrm_14_Soft(Context& ctx)
     on(Lv_Mod, Event::Click, [this] { Lv_ModClick(); });
     on(Btn_Sure, Event::Click, [this] { Btn_SureClick(); });
     on(Btn_Close, Event::Click, [this] { Close(); });
+    input("Operator", Operator);
 }
 
 void TFrm_14_Soft::FormShow() {
@@ -71,6 +72,14 @@ void TFrm_14_Soft::FormShow() {
     Cmb_YH.setItems(operators);
     Cmb_YH.setItemIndex(-1);
     for (int i = 0; i < int(cmb.size()); ++i) setLevel(i, 0);
+    // Opened for one operator: his rights are what the person came to change.
+    for (int i = 0; i < operators.size(); ++i)
+        if (!Operator.trimmed().isEmpty() &&
+            operators[i].compare(Operator.trimmed(), Qt::CaseInsensitive) == 0) {
+            Cmb_YH.setItemIndex(i);
+            Cmb_YHChange();
+            break;
+        }
 }
 
 QString TFrm_14_Soft::chosenOperator() const {
@@ -120,7 +129,7 @@ void TFrm_14_Soft::Btn_SureClick() {
     try {
         saveRights(operatorNo);
     } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
         return;
     }
     message(QStringLiteral("已经成功为此用户指定了操作范围和操作权限！"));

@@ -29,6 +29,9 @@ public:
     Control& Btn_Sure;
     Control& Btn_Close;
 
+    // Input: the operator whose rights to show at once (opened from his record); empty for none.
+    QString Operator;
+
     void FormShow() override;
     void Cmb_YHChange();
     void Lv_ModClick();

@@ -14,7 +14,8 @@ TFrm_1_Corp::TFrm_1_Corp(Context& ctx)
       StrGrd_Data(add(ControlKind::Grid, "StrGrd_Data")),
       Btn_Save(add(ControlKind::Button, "Btn_Save", QStringLiteral("确定[&S]"))),
       Btn_Close(add(ControlKind::Button, "Btn_Close", QStringLiteral("关闭"))) {
-    style.width = 420;
+    // Wide enough for both columns side by side: nothing to scroll for.
+    style.width = 520;
     style.height = 320;
     StrGrd_Data.setColCount(2);
     StrGrd_Data.setFixedRows(1);
@@ -49,7 +50,7 @@ void TFrm_1_Corp::Btn_SaveClick() {
         message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
         return;
     } catch (const std::exception& e) {
-        message(QString::fromUtf8(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
         return;
     }
     message(QStringLiteral("参数已被更新！"));

@@ -24,7 +24,9 @@ TFrm_1_GLY::TFrm_1_GLY(Context& ctx)
     requireField(Edt_YHBH);
     requireField(Edt_YHXM);
     setNumberField(Edt_YHBH);
-    on(Btn_QX, Event::Click, [this] { openWindow("TFrm_14_Soft"); });
+    on(Btn_QX, Event::Click, [this] {
+        openWindow("TFrm_14_Soft", {{"Operator", Edt_YHBH.text().trimmed()}});
+    });
 }
 
 void TFrm_1_GLY::FormShow() {

@@ -1,5 +1,8 @@
 #include "admin/TFrm_1_bak.h"
 
+#include <QFileInfo>
+
+#include "core/Remembered.h"
 #include "db/Backup.h"
 #include "db/TDm.h"
 
@@ -10,6 +13,7 @@ WY_REGISTER_WINDOW(TFrm_1_bak);
 namespace {
 const QString kFilter = QStringLiteral("备份文件|*.bak");
 const QString kDone = QStringLiteral("操作执行成功!");
+const QString kFolderKey = QStringLiteral("backup/folder");
 
 // Runs a long piece of work under the shell's progress dialog; the dialog closes at the end.
 template <typename Work>
@@ -51,13 +55,19 @@ TFrm_1_bak::TFrm_1_bak(Context& ctx)
     on(Btn_Save, Event::Click, [this] { Btn_SaveClick(); });
     on(Btn_Check, Event::Click, [this] { Btn_CheckClick(); });
     on(Btn_Close, Event::Click, [this] { Close(); });
+    edtPath.setText(proposedBackupFile());
+}
+
+QString TFrm_1_bak::proposedBackupFile() {
+    const QString folder = remembered(ctx(), kFolderKey);
+    return folder.isEmpty() ? QString() : folder + "/wygl-" + ctx().today() + ".bak";
 }
 
 void TFrm_1_bak::OperationChange() {
     const QString caption = restoring() ? QStringLiteral("恢复") : QStringLiteral("备份");
     if (caption == Btn_Save.caption()) return;
     Btn_Save.setCaption(caption);
-    edtPath.setText(QString());
+    edtPath.setText(restoring() ? QString() : proposedBackupFile());
 }
 
 void TFrm_1_bak::btnBrowseClick() {
@@ -88,6 +98,7 @@ void TFrm_1_bak::backup(const QString& file) {
                 Icon::Warning);
         return;
     }
+    if (done) remember(ctx(), kFolderKey, QFileInfo(file).absolutePath());
     message(done ? kDone : QStringLiteral("备份已取消。"));
 }
 

@@ -29,6 +29,8 @@ public:
 
 private:
     bool restoring() const { return rb_hf.checked(); }
+    // A dated file in the folder this operator backed up to last; empty before his first.
+    QString proposedBackupFile();
     void backup(const QString& file);
     void restore(const QString& file);
 };

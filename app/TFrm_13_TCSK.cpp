@@ -9,7 +9,8 @@ TFrm_13_TCSK::TFrm_13_TCSK(Context& ctx)
       edtPassword(add(ControlKind::Edit, "edtPassword")),
       Lb_Prompt(add(ControlKind::Label, "Lb_Prompt", QStringLiteral("请输入密码:"))) {
     style.stayOnTop = true;
-    style.fixedSize = true;
+    // A lock that leaves the desktop visible locks nothing.
+    style.fullScreen = true;
     edtPassword.setPassword(true);
     on(edtPassword, Event::Enter, [this] { edtPasswordEnter(); });
 }

@@ -1,5 +1,6 @@
 #include "app/TFrm_Login.h"
 
+#include "core/Remembered.h"
 #include "db/TDm.h"
 
 namespace wy {
@@ -18,7 +19,10 @@ TFrm_Login::TFrm_Login(Context& ctx)
     style.fixedSize = true;
     Tag = -1;
     Edt_XTYH.setUpperCase(true);
-    Edt_XTYH.setText(kAdministrator);
+    // The number that logged in last on this workstation; the password is what is typed next.
+    const QString last = lastLoginNumber(ctx);
+    Edt_XTYH.setText(last.isEmpty() ? kAdministrator : last);
+    setFocus(Edt_YHMM);
     Edt_YHMM.setUpperCase(true);
     Edt_YHMM.setPassword(true);
     setDefaultButton(Btn_OK);
@@ -41,6 +45,9 @@ void TFrm_Login::Btn_OKClick() {
                 {number, password});
             if (r.isNull(0)) {
                 message(QStringLiteral("错误的用户工号和密码,禁止登陆！"));
+                // The number stays; the password is typed again from the start.
+                Edt_YHMM.setText(QString());
+                setFocus(Edt_YHMM);
             } else {
                 LoginContext& lc = login();
                 lc.OperatorNo = r.text("YHBH");
@@ -50,10 +57,11 @@ void TFrm_Login::Btn_OKClick() {
                 lc.LoginTime = ctx().timeNow();
                 lc.ExitTime = lc.LoginTime;
                 lc.AccessLevel = 0;
+                rememberLoginNumber(ctx(), lc.OperatorNo);
                 Tag = 1;
             }
         } catch (const std::exception& e) {
-            message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+            message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
         }
     }
     Close(mrOk);

@@ -17,27 +17,50 @@ const QString kAdminOnly = QStringLiteral("只有系统管理员才有此权限(
 const std::vector<TFrm_Main::WizardButton>& TFrm_Main::wizardButtons() {
     static const std::vector<WizardButton> buttons = {
         {"btn112", 112, QStringLiteral("初始化系统"), 0, false},
-        {"btn101", 101, QStringLiteral("初始化设置"), 0, true},
+        {"btn101", 101, QStringLiteral("初始化设置"), 0, true,
+         QStringLiteral("设置物业单位、部门、岗位等基础资料")},
         {"btn201", 201, QStringLiteral("楼型户型"), 0, false},
-        {"btn202", 202, QStringLiteral("建立小区/商圈"), 0, true},
-        {"btn203", 203, QStringLiteral("建立楼栋号"), 0, true},
-        {"btn204", 204, QStringLiteral("建立房源业主"), 0, true},
-        {"btn205", 205, QStringLiteral("收费员设置"), 0, true},
-        {"btn105", 105, QStringLiteral("用户权限设置"), 0, true},
+        {"btn202", 202, QStringLiteral("建立小区/商圈"), 0, true,
+         QStringLiteral("先建立小区或商圈的名称")},
+        {"btn203", 203, QStringLiteral("建立楼栋号"), 0, true,
+         QStringLiteral("在小区下建立楼栋：层数、单元数")},
+        {"btn204", 204, QStringLiteral("建立房源业主"), 0, true,
+         QStringLiteral("按楼栋生成房源，录入或粘贴业主资料")},
+        {"btn205", 205, QStringLiteral("收费员设置"), 0, true,
+         QStringLiteral("设置收费员、房管员及其负责的房源")},
+        {"btn105", 105, QStringLiteral("用户权限设置"), 0, true,
+         QStringLiteral("增加操作用户并分配操作权限")},
         {"btn106", 106, QStringLiteral("操作权限设置"), 0, false},
-        {"btn301", 301, QStringLiteral("抄表类别"), 1, true},
-        {"btn302", 302, QStringLiteral("登记抄表数"), 1, true},
-        {"btn401", 401, QStringLiteral("收费项目设置"), 2, true},
-        {"btn405", 405, QStringLiteral("收费单价标准"), 2, true},
-        {"btn409", 409, QStringLiteral("生成应收费入账"), 2, true},
-        {"btn410", 410, QStringLiteral("反生成应收费"), 2, true},
-        {"btn412", 412, QStringLiteral("收费入账"), 2, true},
-        {"btn2001", 2001, QStringLiteral("租赁合同登记"), 3, true},
-        {"btn2003", 2003, QStringLiteral("到期待缴租金"), 3, true},
-        {"btn2005", 2005, QStringLiteral("收租入账"), 3, true},
-        {"btn808", 808, QStringLiteral("投诉记录"), 3, true},
+        {"btn301", 301, QStringLiteral("抄表类别"), 1, true,
+         QStringLiteral("设置水、电、气等仪表的类别")},
+        {"btn302", 302, QStringLiteral("登记抄表数"), 1, true,
+         QStringLiteral("每期登记各户仪表的读数")},
+        {"btn401", 401, QStringLiteral("收费项目设置"), 2, true,
+         QStringLiteral("设置物业费、水费等收费项目")},
+        {"btn405", 405, QStringLiteral("收费单价标准"), 2, true,
+         QStringLiteral("制定各收费项目的单价标准")},
+        {"btn409", 409, QStringLiteral("生成应收费入账"), 2, true,
+         QStringLiteral("按收费标准计算各户应收费并入账")},
+        {"btn410", 410, QStringLiteral("反生成应收费"), 2, true,
+         QStringLiteral("撤销生成错了的应收费")},
+        {"btn412", 412, QStringLiteral("收费入账"), 2, true, QStringLiteral("按户收费并打印收据")},
+        {"btn2001", 2001, QStringLiteral("租赁合同登记"), 3, true, QStringLiteral("登记租赁合同")},
+        {"btn2003", 2003, QStringLiteral("到期待缴租金"), 3, true,
+         QStringLiteral("查看到期应缴的租金")},
+        {"btn2005", 2005, QStringLiteral("收租入账"), 3, true, QStringLiteral("收取租金并入账")},
+        {"btn808", 808, QStringLiteral("投诉记录"), 3, true,
+         QStringLiteral("登记业主的投诉及处理")},
     };
     return buttons;
+}
+
+QStringList TFrm_Main::pageButtons(int page) {
+    QStringList names;
+    for (const auto& wb : wizardButtons())
+        if (wb.page == page) names << wb.name;
+    // Closing the readings ends the reading step: it comes after registering them.
+    if (page == 1) names << QStringLiteral("SpeedButton1");
+    return names;
 }
 
 QStringList TFrm_Main::menuGroups() {
@@ -70,6 +93,7 @@ TFrm_Main::TFrm_Main(Context& ctx)
     pgMain.setItemIndex(0);
     SpeedButton1.setTag(112);
     SpeedButton1.setGroup("page1");
+    SpeedButton1.setHint(QStringLiteral("本期读数全部登记后结束抄表"));
 
     // Commands that replace or rename the whole office's data: the administrator's alone, from
     // the tool button and from the menu alike.
@@ -123,6 +147,7 @@ TFrm_Main::TFrm_Main(Context& ctx)
         Control& b = add(ControlKind::Button, wb.name, wb.caption);
         b.setTag(wb.module);
         b.setVisible(wb.shown);
+        b.setHint(wb.hint);
         b.setGroup(QString("page%1").arg(wb.page));
         on(b, Event::Click, [this, module = wb.module] { CheckModuleAccess(module); });
     }
@@ -269,7 +294,7 @@ TFrm_Main::TFrm_Main(Context& ctx)
                opens("TFrm_13_TCSK", {}, false));
 
     addCommand("Mn_HelpFile", QStringLiteral("帮助手册"), 0, help, true,
-               [this] { shell().openUrl(QStringLiteral("help.html")); });
+               [this] { openInBrowser(QStringLiteral("help.html")); });
     addCommand("Mn_Download", QStringLiteral("演示下载"), 0, help, true,
                [this] { openAddress(QStringLiteral("演示下载"), {}); });
     addCommand("Mn_WebSite", QStringLiteral("访问网站"), 0, help, true,
@@ -303,7 +328,13 @@ std::function<void()> TFrm_Main::openQueryWizard(const QString& category, const 
 void TFrm_Main::openAddress(const QString& setting, const QString& fallback) {
     QString address = companySetting(dm(), setting);
     if (address.isEmpty()) address = fallback;
-    if (!address.isEmpty()) shell().openUrl(address);
+    if (!address.isEmpty()) openInBrowser(address);
+}
+
+void TFrm_Main::openInBrowser(const QString& address) {
+    if (!shell().openUrl(address))
+        message(QStringLiteral("无法打开网页:本机没有可用的浏览器。\n") + address,
+                QStringLiteral("提示"), Icon::Warning);
 }
 
 void TFrm_Main::FormShow() {
@@ -537,7 +568,7 @@ bool TFrm_Main::closeCommand() {
         WriteExitLog();
     } catch (const std::exception& e) {
         // The program stays so that nothing is lost; the menu exit still works.
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
         return false;
     }
     exiting_ = true;

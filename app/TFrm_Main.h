@@ -27,8 +27,11 @@ public:
         QString caption;
         int page;
         bool shown;
+        QString hint;  // what the step is for, shown under the mouse
     };
     static const std::vector<WizardButton>& wizardButtons();
+    // The buttons of a wizard page in the order of work, the arrows' order (结束抄表 last).
+    static QStringList pageButtons(int page);
     static QStringList menuGroups();
     static QStringList pageCategories();
 
@@ -63,6 +66,8 @@ private:
     std::function<void()> opens(const QString& window, Params params = {}, bool withLevel = true);
     std::function<void()> openQueryWizard(const QString& category, const QString& view);
     void openAddress(const QString& setting, const QString& fallback);
+    // Opens a web address or a help document; says so when the desktop has no browser.
+    void openInBrowser(const QString& address);
     std::optional<QString> askYear();
 
     std::vector<Command> commands_;

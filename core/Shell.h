@@ -1,6 +1,7 @@
 #pragma once
 // The one seam between window logic and the person at the screen. The Qt shell shows real
 // dialogs; the test shell answers from a script and records what was shown.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -71,6 +72,14 @@ public:
     // calling thread, once it has ended. The Qt shell runs it on a worker thread under a
     // progress dialog with a cancel button; this default (tests, tools) runs it here and now.
     virtual JobOutcome runJob(TDm& dm, const Job& job);
+
+    // What was chosen last on this workstation, by key (core/Remembered.h keys it by operator).
+    // This keeps it for the run only; the Qt shell keeps it between runs.
+    virtual QString remembered(const QString& key) { return remembered_.value(key); }
+    virtual void remember(const QString& key, const QString& value) { remembered_[key] = value; }
+
+private:
+    QHash<QString, QString> remembered_;
 };
 
 }  // namespace wy

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "db/EngineErrors.h"
 #include "db/TDm.h"
 
 namespace wy {
@@ -122,6 +123,17 @@ bool Window::hasHandler(const QString& control, Event event) const {
     return handlers_.count({control, event}) > 0;
 }
 
+namespace {
+// What the toolkit does with an error no handler caught: show its text; a module not installed
+// yet is said in the program's words.
+void showError(Shell& shell, const std::exception& e) {
+    if (dynamic_cast<const MissingTableError*>(&e))
+        shell.message(errorMessage(e), QStringLiteral("提示"), Icon::Info);
+    else
+        shell.message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
+}
+}  // namespace
+
 void Window::userSet(Control& c, const QString& value) {
     c.setValue(value);
     if (c.kind() == ControlKind::Radio && c.checked())
@@ -138,8 +150,7 @@ bool Window::fire(const QString& control, Event event, const EventArgs& args) {
     try {
         handler(args);
     } catch (const std::exception& e) {
-        // What the toolkit does with an error no handler caught: show its text.
-        shell().message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        showError(shell(), e);
     }
     return true;
 }
@@ -150,7 +161,7 @@ void Window::beginShow() {
     try {
         FormShow();
     } catch (const std::exception& e) {
-        shell().message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        showError(shell(), e);
     }
 }
 
@@ -173,7 +184,7 @@ bool Window::Close(int result) {
         }
         mayClose = FormCloseQuery();
     } catch (const std::exception& e) {
-        shell().message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        showError(shell(), e);
         mayClose = false;
     }
     if (!mayClose) return false;
@@ -182,7 +193,7 @@ bool Window::Close(int result) {
     try {
         FormClose();
     } catch (const std::exception& e) {
-        shell().message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        showError(shell(), e);
     }
     Q_EMIT closed();
     return true;

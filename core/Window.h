@@ -41,6 +41,7 @@ struct WindowStyle {
     bool stayOnTop = false;
     bool fixedSize = false;
     bool mainWindow = false;  // shown as the program's main window (menu, tool bar, status bar)
+    bool fullScreen = false;  // covers the whole screen (the screen lock)
     int width = 0;            // preferred size in pixels; 0 lets the view decide
     int height = 0;
 };

@@ -19,6 +19,13 @@ private:
     QString engineText_;
 };
 
+// A statement named a table or view this database does not have: the module it belongs to is
+// not installed yet. Windows say so instead of showing the engine's text.
+class MissingTableError : public EngineError {
+public:
+    using EngineError::EngineError;
+};
+
 // The explanation of an engine's text, or empty when it is not one of the common errors.
 QString explainEngineError(const QString& engineText);
 // What the engine said, for an error from TDm (the error's own text for any other).

@@ -77,6 +77,11 @@ void checkDataPlace(const QString& path) {
 
 }  // namespace
 
+QString errorMessage(const std::exception& e) {
+    if (dynamic_cast<const MissingTableError*>(&e)) return QStringLiteral("该功能模块尚未安装。");
+    return QString::fromStdString(e.what());
+}
+
 // ---------------------------------------------------------------- Row
 
 int Row::indexOf(const QString& column) const {
@@ -412,6 +417,12 @@ void TDm::fail(const QString& engineText) {
     qWarning("database: %s", qPrintable(engineText));
     // The person reads an explanation; the engine's words are kept in the operation log.
     if (!loggingErrors_ && !explainEngineError(engineText).isEmpty()) engineErrors_ << engineText;
+    // A missing table or view is a module not installed yet (SQLite: "no such table";
+    // PostgreSQL: relation "…" does not exist).
+    if (engineText.contains(QLatin1String("no such table"), Qt::CaseInsensitive) ||
+        (engineText.contains(QLatin1String("relation"), Qt::CaseInsensitive) &&
+         engineText.contains(QLatin1String("does not exist"), Qt::CaseInsensitive)))
+        throw MissingTableError(engineText);
     throw EngineError(engineText);
 }
 

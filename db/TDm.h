@@ -22,6 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What to show the person for an error a handler caught: "该功能模块尚未安装。" for a missing
+// table (MissingTableError, db/EngineErrors.h), the error's text for any other.
+QString errorMessage(const std::exception& e);
+
 // One result row. Columns are found by position or, ignoring letter case, by name.
 class Row {
 public:

@@ -150,6 +150,12 @@ void RecordEditor::Add() {
     newRow_ = true;
     fieldsCleared();
     loading_ = false;
+    // The person types the new record next: the first field he may change takes the keys.
+    for (const Field& f : fields_)
+        if (f.control && f.control->visible() && f.control->enabled() && !f.control->readOnly()) {
+            setFocus(*f.control);
+            break;
+        }
 }
 
 void RecordEditor::navigateTo(qint64 key) {
@@ -288,7 +294,7 @@ void RecordEditor::Save() {
         refused_ = false;
         setDirty(false);
     } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
         return;
     }
     afterSaved();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "db/EngineErrors.h"
 #include "db/TDm.h"
 
 namespace wy {
@@ -76,9 +77,11 @@ void TFrm_JCXX::Reload() {
             for (int col = 0; col < rows[i].size(); ++col) cells << rows[i].text(col);
             Lv_Data.addRow(cells);
         }
+    } catch (const MissingTableError& e) {
+        // A list whose module is not installed yet says so and stays empty.
+        message(errorMessage(e));
     } catch (const DbError& e) {
-        // A list whose table is not there yet shows why and stays empty.
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
     }
     fitColumns();
     Lv_Data.endUpdate();
@@ -165,7 +168,7 @@ void TFrm_JCXX::deleteRow(const QString& key) {
         if (kept && !config_->keptText.isEmpty())
             message(config_->keptText, QStringLiteral("提醒"), Icon::Warning);
     } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "core/Job.h"
+#include "core/OpenDocument.h"
 #include "db/CompanySettings.h"
 #include "db/TDm.h"
 #include "registry/HouseGeneration.h"
@@ -167,7 +168,13 @@ void TFrm_1_BuildHouse::Btn_PasteClick() {
 }
 
 void TFrm_1_BuildHouse::Btn_ModelClick() {
-    shell().openUrl(ownerTemplateFile(StrGrd_ZH));
+    const QString file = ownerTemplateFile(StrGrd_ZH);
+    if (file.isEmpty()) {
+        message(QStringLiteral("没有Excel格式的文件，请检查！"), QStringLiteral("提示"),
+                Icon::Error);
+        return;
+    }
+    openDocument(shell(), file, QStringLiteral("无法打开Microsoft Excel"));
 }
 
 void TFrm_1_BuildHouse::Btn_AddLDClick() {

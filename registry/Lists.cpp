@@ -37,9 +37,10 @@ std::vector<ListConfig> lists() {
         c.caption = QStringLiteral("建立楼栋号");
         c.select = QStringLiteral(
             "Select XQMC As 小区名称,LDXH As 楼栋号,LDMC As 楼栋名称,LDCS As 层数,LDDYS As "
-            "单元数,ZHS "
-            "As 总户数,LDJGRQ As 交工日期,LDRZRQ As 入住日期,FYLB As 类别,LDBZ1 As 生成房源,BH As "
-            "楼栋编号 From Uvw_SYS_XQLD");
+            "单元数,(Select Count(*) From Tb_FYXX F Where F.LDBH=Uvw_SYS_XQLD.BH) As 总户数,"
+            "LDJGRQ As 交工日期,LDRZRQ As 入住日期,FYLB As 类别,LDBZ1 As 生成房源,BH As 楼栋编号 "
+            "From Uvw_SYS_XQLD");
+        // The stored count is never kept up to date; the houses the building has are counted.
         c.order = "Order by XQBH,BH";
         c.headers = QStringList{"所在小区", "楼栋ID",   "楼栋号",   "层数",     "单元数", "总户数",
                                 "交工日期", "入住日期", "房源类别", "生成房源", ""};

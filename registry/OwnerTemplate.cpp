@@ -18,7 +18,7 @@ QString ownerTemplateFile(const Control& grid) {
         "生日", "身份证号", "电话号码", "手机号码", "工作单位", "车库号", "开始入住日期"};
     const QString file = QDir::temp().absoluteFilePath(QStringLiteral("model.xlsx"));
     lxw_workbook* book = workbook_new(file.toUtf8().constData());
-    if (!book) return file;
+    if (!book) return {};
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
@@ -32,8 +32,7 @@ QString ownerTemplateFile(const Control& grid) {
         if (number.isEmpty()) continue;
         worksheet_write_string(sheet, lxw_row_t(out++), 0, number.toUtf8().constData(), nullptr);
     }
-    workbook_close(book);
-    return file;
+    return workbook_close(book) == LXW_NO_ERROR ? file : QString();
 }
 
 }  // namespace wy

@@ -8,7 +8,8 @@ namespace wy {
 class Control;
 
 // The template to open: "model.xls" in the working directory when the office keeps its own,
-// otherwise a workbook written afresh into the temporary folder. Returns its path.
+// otherwise a workbook written afresh into the temporary folder. Returns its path, or an empty
+// text when the workbook could not be written.
 QString ownerTemplateFile(const Control& ownerGrid);
 
 }  // namespace wy

@@ -2,6 +2,7 @@
 
 #include "db/TDm.h"
 #include "forms/HouseCheckList.h"
+#include "registry/HouseOrder.h"
 
 namespace wy {
 
@@ -19,7 +20,7 @@ void TFrm_15_1TC::listHouses(const QString& where) {
     // Only condition rows (Flag 0) are exclusions; a wizard's grouping rows (Flag 1) carry a
     // column position in FYH, not a house.
     const QSet<qint64> excluded = houseSet(dm(), "Select FYH From Temp_Where Where Flag=0", {});
-    fillHouseCheckList(dm(), Lv_Data, where, "FYFX,FYBH,BH",
+    fillHouseCheckList(dm(), Lv_Data, where, houseOrder(),
                        [&excluded](qint64 house) { return !excluded.contains(house); });
 }
 
@@ -35,7 +36,7 @@ void TFrm_15_1TC::Btn_SaveClick() {
         }
         t.commit();
     } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
         return;
     }
     message(QStringLiteral("我知道了！"), QStringLiteral("提示"));

@@ -4,6 +4,7 @@
 #include "db/TDm.h"
 #include "forms/CellValues.h"
 #include "registry/OwnerGrid.h"
+#include "registry/RememberedPlace.h"
 
 namespace wy {
 
@@ -74,6 +75,8 @@ void TFrm_1_BuildHouse::FormShow() {
         if (openPage_ >= 1 && openPage_ <= 5) Pg_Control.setItemIndex(openPage_ - 1);
         shownPage_ = Pg_Control.itemIndex();
         BuildingChosen();
+    } else if (restorePlace(ctx(), place_) && place_.buildingKey() != 0) {
+        BuildingChosen();
     }
 }
 
@@ -93,6 +96,7 @@ void TFrm_1_BuildHouse::PlaceChosen(PlaceLevel level) {
 }
 
 void TFrm_1_BuildHouse::BuildingChosen() {
+    rememberPlace(ctx(), place_);
     b_ = LayoutBuilding{};
     b_.estate = place_.estateKey();
     b_.estateName = Cmb_XQMC.text();

@@ -2,6 +2,7 @@
 
 #include "db/TDm.h"
 #include "forms/HouseCheckList.h"
+#include "registry/HouseOrder.h"
 
 namespace wy {
 
@@ -30,7 +31,7 @@ void TFrm_4_FGAZ::FormShow() {
 
 void TFrm_4_FGAZ::listHouses(const QString& where) {
     const QSet<qint64> mine = houseSet(dm(), "Select FYH From Tb_2_AZFG Where FGBH=?", {FGBH});
-    fillHouseCheckList(dm(), Lv_Data, where, "BH",
+    fillHouseCheckList(dm(), Lv_Data, where, houseOrder(),
                        [&mine](qint64 house) { return mine.contains(house); });
 }
 
@@ -53,7 +54,7 @@ void TFrm_4_FGAZ::Btn_SaveClick() {
         }
         t.commit();
     } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
         return;
     }
     message(QStringLiteral("恭喜你！房管员分配成功！"), QStringLiteral("提示"));

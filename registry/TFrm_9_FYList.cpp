@@ -1,6 +1,7 @@
 #include "registry/TFrm_9_FYList.h"
 
 #include "db/TDm.h"
+#include "registry/HouseOrder.h"
 
 namespace wy {
 
@@ -76,7 +77,7 @@ void TFrm_9_FYList::RefreshList() {
         const Rows rows = dm().rows(
             "Select XQMC,FYBH,FYMC,JZMJ,RZRQ,FYZT,KHXM,XB,MZ,ZJBH,DHHM,BH,ZJM,YZBH From "
             "Uvw_FY_KH " +
-            where + place + " Order By BH");
+            where + place + " Order By " + houseOrder());
         for (const Row& r : rows) {
             QStringList cells{QString::number(Lv_Data.rowCount() + 1)};
             for (int col = 0; col < r.size(); ++col) cells << r.text(col);

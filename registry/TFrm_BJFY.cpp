@@ -1,8 +1,10 @@
 #include "registry/TFrm_BJFY.h"
 
 #include "db/TDm.h"
+#include "db/TextSearch.h"
 #include "registry/HouseOrder.h"
 #include "registry/HouseReferences.h"
+#include "registry/RememberedPlace.h"
 #include "reports/output/ExcelExport.h"
 
 namespace wy {
@@ -13,6 +15,7 @@ TFrm_BJFY::TFrm_BJFY(Context& ctx)
       Cmb_LDMC(add(ControlKind::Combo, "Cmb_LDMC", QStringLiteral("楼栋:"))),
       Cmb_DYMC(add(ControlKind::Combo, "Cmb_DYMC", QStringLiteral("单元:"))),
       Cmb_LCMC(add(ControlKind::Combo, "Cmb_LCMC", QStringLiteral("楼层:"))),
+      Edt_CZ(add(ControlKind::Edit, "Edt_CZ", QStringLiteral("查找:"))),
       Lv_Data(add(ControlKind::ListView, "Lv_Data")),
       Btn_Refresh(add(ControlKind::Button, "Btn_Refresh", QStringLiteral("刷  新"))),
       Btn_Add(add(ControlKind::Button, "Btn_Add", QStringLiteral("添加单房"))),
@@ -30,8 +33,11 @@ TFrm_BJFY::TFrm_BJFY(Context& ctx)
     // Choosing a building lists its houses.
     place_.wire([this](Control& c, std::function<void()> h) { on(c, Event::Change, std::move(h)); },
                 [this](PlaceLevel level) {
+                    rememberPlace(this->ctx(), place_);
                     if (level == PlaceLevel::Building) Btn_RefreshClick();
                 });
+    Edt_CZ.setHint(QStringLiteral("输入房号或房源名称的一部分"));
+    on(Edt_CZ, Event::Change, [this] { Btn_RefreshClick(); });
     on(Btn_Refresh, Event::Click, [this] { Btn_RefreshClick(); });
     on(Btn_Add, Event::Click, [this] { Btn_AddClick(); });
     on(Btn_Modify, Event::Click, [this] { Btn_ModifyClick(); });
@@ -43,19 +49,26 @@ TFrm_BJFY::TFrm_BJFY(Context& ctx)
 
 void TFrm_BJFY::FormShow() {
     place_.fillEstates();
+    if (restorePlace(ctx(), place_) && place_.buildingKey() != 0) Btn_RefreshClick();
 }
 
 void TFrm_BJFY::Btn_RefreshClick() {
     Lv_Data.beginUpdate();
     Lv_Data.clearRows();
     Lv_Data.setCurrent(-1);
-    // Without an estate there is no place to list.
-    const QString condition = place_.condition();
-    if (!condition.isEmpty()) {
+    // The chosen place, narrowed by what is typed into the find field; a text alone finds in
+    // every estate. Without either there is nothing to list.
+    Binds binds;
+    QStringList where;
+    if (const QString place = place_.condition(); !place.isEmpty()) where << place;
+    if (const QString found = containsText({"FYBH", "FYMC"}, Edt_CZ.text(), binds);
+        !found.isEmpty())
+        where << found;
+    if (!where.isEmpty()) {
         const Rows rows = dm().rows(
-            "SELECT FYBH,FYMC,JZMJ,SYMJ,FYHX,FYCX,FYFX,FYZT,FYDJ,FYZJ,BH FROM Uvw_FYXX "
-            "WHERE " +
-            condition + " ORDER BY " + houseOrder());
+            "SELECT FYBH,FYMC,JZMJ,SYMJ,FYHX,FYCX,FYFX,FYZT,FYDJ,FYZJ,BH FROM Uvw_FYXX WHERE " +
+                where.join(" And ") + " ORDER BY " + houseOrder(),
+            binds);
         Decimal built, charged;
         int n = 0;
         for (const Row& r : rows) {
@@ -111,7 +124,7 @@ void TFrm_BJFY::Btn_DeleteClick() {
         deleteHouses(dm(), one);
         t.commit();
     } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
     }
     Btn_RefreshClick();
 }

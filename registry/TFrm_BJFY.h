@@ -15,6 +15,7 @@ public:
     Control& Cmb_LDMC;
     Control& Cmb_DYMC;
     Control& Cmb_LCMC;
+    Control& Edt_CZ;  // find: part of a house number or name
     Control& Lv_Data;
     Control& Btn_Refresh;
     Control& Btn_Add;

@@ -1,7 +1,9 @@
 #include "registry/TFrm_BJKH.h"
 
 #include "db/TDm.h"
+#include "db/TextSearch.h"
 #include "registry/HouseOrder.h"
+#include "registry/RememberedPlace.h"
 #include "reports/output/ExcelExport.h"
 
 namespace wy {
@@ -12,6 +14,7 @@ TFrm_BJKH::TFrm_BJKH(Context& ctx)
       Cmb_LDMC(add(ControlKind::Combo, "Cmb_LDMC", QStringLiteral("楼栋:"))),
       Cmb_DYMC(add(ControlKind::Combo, "Cmb_DYMC", QStringLiteral("单元:"))),
       Cmb_LCMC(add(ControlKind::Combo, "Cmb_LCMC", QStringLiteral("楼层:"))),
+      Edt_CZ(add(ControlKind::Edit, "Edt_CZ", QStringLiteral("查找:"))),
       Cmb_XX(add(ControlKind::Combo, "Cmb_XX", QStringLiteral("选项:"))),
       Lv_Data(add(ControlKind::ListView, "Lv_Data")),
       Btn_Refresh(add(ControlKind::Button, "Btn_Refresh", QStringLiteral("刷  新"))),
@@ -32,8 +35,11 @@ TFrm_BJKH::TFrm_BJKH(Context& ctx)
     // Choosing a building lists its houses.
     place_.wire([this](Control& c, std::function<void()> h) { on(c, Event::Change, std::move(h)); },
                 [this](PlaceLevel level) {
+                    rememberPlace(this->ctx(), place_);
                     if (level == PlaceLevel::Building) Btn_RefreshClick();
                 });
+    Edt_CZ.setHint(QStringLiteral("输入房号或业主姓名的一部分"));
+    on(Edt_CZ, Event::Change, [this] { Btn_RefreshClick(); });
     on(Btn_Refresh, Event::Click, [this] { Btn_RefreshClick(); });
     on(Lv_Data, Event::Click, [this] { Lv_DataClick(); });
     on(Lv_Data, Event::DblClick, [this] {
@@ -53,6 +59,7 @@ void TFrm_BJKH::FormShow() {
     Cmb_XX.setItemIndex(0);
     Btn_Edit.setEnabled(false);
     Btn_Delete.setEnabled(false);
+    if (restorePlace(ctx(), place_) && place_.buildingKey() != 0) Btn_RefreshClick();
 }
 
 void TFrm_BJKH::Btn_RefreshClick() {
@@ -61,19 +68,24 @@ void TFrm_BJKH::Btn_RefreshClick() {
     Lv_Data.beginUpdate();
     Lv_Data.clearRows();
     Lv_Data.setCurrent(-1);
+    // The chosen place, narrowed by what is typed into the find field; a text alone finds in
+    // every estate. Without either there is nothing to list.
+    Binds binds;
+    QStringList where;
+    const int option = Cmb_XX.itemIndex();
+    if (option > 0 && option < 4) {
+        where << "(FYZT=?)";
+        binds << states[option];
+    }
     const QString place = place_.condition();
-    if (!place.isEmpty()) {
-        QString where = " WHERE " + place;
-        Binds binds;
-        const int option = Cmb_XX.itemIndex();
-        if (option > 0 && option < 4) {
-            where = " WHERE (FYZT=?) And " + place;
-            binds << states[option];
-        }
+    if (!place.isEmpty()) where << place;
+    const QString found = containsText({"FYBH", "KHXM"}, Edt_CZ.text(), binds);
+    if (!found.isEmpty()) where << found;
+    if (!place.isEmpty() || !found.isEmpty()) {
         const Rows rows = dm().rows(
             "SELECT XQMC,FYBH,FYMC,JZMJ,SYMJ,RZRS,FYZT,KHXM,XB,MZ,ZJBH,JG,ZY,DHHM,SJHM,DZ,YZBH,BH "
-            "FROM Uvw_FY_KH" +
-                where + " ORDER BY " + houseOrder(),
+            "FROM Uvw_FY_KH WHERE " +
+                where.join(" And ") + " ORDER BY " + houseOrder(),
             binds);
         Decimal built, charged;
         qint64 residents = 0;
@@ -128,7 +140,7 @@ void TFrm_BJKH::Btn_DeleteClick() {
         dm().exec("UPDATE Tb_FYXX SET YZBH=0 WHERE BH=?", {Lv_Data.cell(House, row).toLongLong()});
         t.commit();
     } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        message(errorMessage(e), QStringLiteral("错误"), Icon::Error);
     }
     Btn_RefreshClick();
 }

@@ -1,5 +1,6 @@
 #include "reports/TFrm_9_CXCD.h"
 
+#include "db/EngineErrors.h"
 #include "db/Lists.h"
 #include "db/TDm.h"
 
@@ -48,9 +49,14 @@ void TFrm_9_CXCD::fill(Control& combo, QVector<qint64>& keys, const QString& sql
     combo.beginUpdate();
     combo.clearItems();
     keys.clear();
-    for (const Row& r : dm().rows(sql)) {
-        combo.addItem(r.text(1));
-        keys.append(r.integer(0));
+    try {
+        for (const Row& r : dm().rows(sql)) {
+            combo.addItem(r.text(1));
+            keys.append(r.integer(0));
+        }
+    } catch (const MissingTableError&) {
+        // A list of a module not installed yet stays empty; the other lists still fill, and the
+        // report itself says what is missing.
     }
     combo.endUpdate();
 }

@@ -117,21 +117,53 @@ TEST_F(ExcelExport, ListVariants) {
     }
 }
 
-TEST_F(ExcelExport, FailuresAreToldAndNothingIsOpened) {
+TEST_F(ExcelExport, WithoutAProgramForWorkbooksTheWorkbookIsKeptAndOfferedToBeSaved) {
     Control grid(ControlKind::Grid, "StrGrd_Data", nullptr);
     grid.setRow(0, {"a"});
-
-    // No program to open the workbook.
     shell.desktopOpens = false;
-    const QString file = ExportGridToExcel(ctx, grid);
-    EXPECT_TRUE(file.isEmpty());
-    ASSERT_EQ(shell.messages.size(), 1u);
-    EXPECT_EQ(shell.messages[0].text, "无法打开Microsoft Excel");
-    EXPECT_EQ(shell.messages[0].caption, "提示");
-    EXPECT_EQ(shell.messages[0].icon, Icon::Error);
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QString answer;   // to the "另存为" dialog
+        QString savedAs;  // where the workbook ends up; empty: where it was written
+    };
+    const Case cases[] = {
+        {"saved where the person chooses", "file:" + dir.filePath("mine.xlsx"),
+         dir.filePath("mine.xlsx")},
+        {"the dialog cancelled", "cancel", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell.messages.clear();
+        shell.answers = {c.answer};
+        const QString file = ExportGridToExcel(ctx, grid);
+        written << file;
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_TRUE(shell.answers.empty());  // the "另存为" was offered
+        ASSERT_GE(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0].text, "无法打开Microsoft Excel");
+        if (c.savedAs.isEmpty()) {
+            // Kept where it was written, and the person is told where that is.
+            ASSERT_EQ(shell.messages.size(), 2u);
+            EXPECT_TRUE(shell.messages[1].text.contains(file));
+        } else {
+            EXPECT_EQ(file, c.savedAs);
+            EXPECT_EQ(shell.messages.size(), 1u);
+        }
+        EXPECT_EQ(text(readFirstSheet(file), "A2"), "a");
+    }
+    // The first workbook written stays where it was, too.
+    const QString first = QUrl(shell.urls.first()).toLocalFile();
+    written << first;
+    EXPECT_TRUE(QFile::exists(first));
     shell.messages.clear();
     shell.urls.clear();
     shell.desktopOpens = true;
+}
+
+TEST_F(ExcelExport, NoPlaceForTheWorkbookIsToldAndNothingIsOpened) {
+    Control grid(ControlKind::Grid, "StrGrd_Data", nullptr);
+    grid.setRow(0, {"a"});
 
     // No place where the workbook can be made.
     QTemporaryDir dir;

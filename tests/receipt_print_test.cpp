@@ -102,6 +102,8 @@ TEST_F(ReceiptPrint, EveryFormatShowsTheHouseEachLineWithItsAmountAndTheTotalInF
             EXPECT_TRUE(hasLineWith(text, l.summary, l.amount)) << l.summary.toStdString();
         EXPECT_TRUE(text.contains("551.29"));
         EXPECT_TRUE(text.contains(kTotalInWords)) << text.toStdString();
+        // The payee is the office's receipt title from the settings (a reminder has none).
+        EXPECT_EQ(hasLineWith(text, "收款单位", "物业服务收费"), !reminder) << text.toStdString();
     }
 }
 

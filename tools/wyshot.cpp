@@ -5,9 +5,12 @@
 // what it does as the administrator never reaches the office's data. Arguments
 // "set:Control=Value" and "click:Control" act on the shown window in order, as a person would
 // (choose, type, press).
+// "scroll:Control" shows a grid scrolled to its right end.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
     if (args.size() < 2) {
         qWarning(
             "usage: wyshot [--data FILE] OUT.png WINDOW [Name=Value ...] [set:C=V ...] [click:C "
-            "...]");
+            "...] [scroll:C ...]");
         return 2;
     }
     QTemporaryDir dir;
@@ -55,6 +58,11 @@ int main(int argc, char** argv) {
             qWarning("[%s] %s -> no", qPrintable(caption), qPrintable(text));
             return b == wy::Buttons::YesNo ? wy::Answer::No : wy::Answer::Cancel;
         }
+        // Choices remembered by earlier runs would change the picture: start afresh every time.
+        QString remembered(const QString& key) override { return Shell::remembered(key); }
+        void remember(const QString& key, const QString& value) override {
+            Shell::remember(key, value);
+        }
     } shell;
     wy::Context ctx{dm, shell, {}};
     ctx.logInAsAdministrator();
@@ -65,9 +73,12 @@ int main(int argc, char** argv) {
     }
     wy::Params p;
     QStringList actions;
+    QStringList scrolled;  // views to show scrolled to their right end
     for (int i = 2; i < args.size(); ++i) {
         if (args[i].startsWith("set:") || args[i].startsWith("click:"))
             actions << args[i];
+        else if (args[i].startsWith("scroll:"))
+            scrolled << args[i].mid(7);
         else
             p[args[i].section('=', 0, 0)] = args[i].section('=', 1);
     }
@@ -92,6 +103,11 @@ int main(int argc, char** argv) {
         host->resize(w->style.width, w->style.height);
     host->show();
     for (int i = 0; i < 5; ++i) app.processEvents();
+    for (const QString& name : scrolled)
+        if (auto* view = host->findChild<QAbstractScrollArea*>(name)) {
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+            app.processEvents();
+        }
     host->grab().save(args[0]);
     return 0;
 }

@@ -15,9 +15,11 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -46,10 +48,18 @@ WindowDialog::WindowDialog(Window& w, QWidget* parent) : QDialog(parent), window
     Qt::WindowFlags flags = windowFlags() & ~Qt::WindowContextHelpButtonHint;
     if (w.style.stayOnTop) flags |= Qt::WindowStaysOnTopHint;
     if (w.style.maximized) flags |= Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint;
+    if (w.style.fullScreen) flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
     buildView(w, this);
     if (w.style.width > 0 && w.style.height > 0) resize(w.style.width, w.style.height);
-    if (w.style.fixedSize) setFixedSize(w.style.width > 0 ? size() : sizeHint());
+    // A small dialog is at least wide enough to show its whole title (icon and buttons beside).
+    const int titleWidth =
+        w.style.fullScreen ? 0 : fontMetrics().horizontalAdvance(w.caption()) + 140;
+    setMinimumWidth(std::max(minimumWidth(), titleWidth));
+    if (w.style.fixedSize) {
+        const QSize fixed = w.style.width > 0 ? size() : sizeHint();
+        setFixedSize(std::max(fixed.width(), titleWidth), fixed.height());
+    }
     connect(&w, &Window::closed, this, [this] { done(window_.modalResult()); });
 }
 
@@ -183,6 +193,11 @@ int QtShell::showModal(Window& window) {
     window.beginShow();
     if (window.isClosed()) return window.modalResult();
     if (window.style.maximized) dialog.setWindowState(Qt::WindowMaximized);
+    if (window.style.fullScreen) dialog.setWindowState(Qt::WindowFullScreen);
+    // The field the window asked for (a password refused last time) takes the keys.
+    if (Control* c = window.focused())
+        if (auto* field = dialog.findChild<QWidget*>(c->name()))
+            QTimer::singleShot(0, field, [field] { field->setFocus(); });
     if (whenShown) QTimer::singleShot(0, &dialog, whenShown);
     dialog.exec();
     return window.modalResult();
@@ -201,8 +216,13 @@ void QtShell::runMain(Window& window) {
     loop.exec();
 }
 
+QUrl desktopUrl(const QString& address) {
+    // A bare path of the file system is a file, never a document shipped with the program.
+    return QDir::isAbsolutePath(address) ? QUrl::fromLocalFile(address) : QUrl(address);
+}
+
 bool QtShell::openUrl(const QString& address) {
-    QUrl url(address);
+    QUrl url = desktopUrl(address);
     if (url.isRelative()) {
         // A document shipped with the program: copy it out of the program once, then open it.
         QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -214,6 +234,21 @@ bool QtShell::openUrl(const QString& address) {
         url = QUrl::fromLocalFile(file);
     }
     return QDesktopServices::openUrl(url);
+}
+
+namespace {
+std::unique_ptr<QSettings> userSettings() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Morvek"), QStringLiteral("wygl"));
+}
+}  // namespace
+
+QString QtShell::remembered(const QString& key) {
+    return userSettings()->value(key).toString();
+}
+
+void QtShell::remember(const QString& key, const QString& value) {
+    userSettings()->setValue(key, value);
 }
 
 void QtShell::quit() {}

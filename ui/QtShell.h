@@ -2,6 +2,7 @@
 // The shell of the real program: Qt dialogs, modal windows with their views, the desktop.
 #include <QDialog>
 #include <QMainWindow>
+#include <QUrl>
 #include <functional>
 
 class QMessageBox;
@@ -65,7 +66,15 @@ public:
     std::unique_ptr<Progress> progress(const QString& title, int maximum) override;
     void printPreview(const PrintJob& job) override;
     JobOutcome runJob(TDm& dm, const Job& job) override;
+    // Kept in the user's settings of this workstation, so they outlive the run.
+    QString remembered(const QString& key) override;
+    void remember(const QString& key, const QString& value) override;
 };
+
+// What the desktop is asked to open for an address: a web address as it is, a bare path of the
+// file system as that file, and a bare name as a document shipped with the program (a relative
+// URL: the caller copies it out first).
+QUrl desktopUrl(const QString& address);
 
 // Turns the old "caption|*.ext" file filters into Qt's "caption (*.ext)".
 QString qtFileFilter(const QString& filter);

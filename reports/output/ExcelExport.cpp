@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <QUrl>
 
+#include "core/OpenDocument.h"
 #include "core/Window.h"
 #include "db/DataFiles.h"
 
@@ -145,13 +145,7 @@ QString exportSheet(Context& ctx, const Control& source, const Sheet& sheet) {
                           Icon::Error);
         return {};
     }
-    if (!ctx.shell.openUrl(QUrl::fromLocalFile(file).toString())) {
-        QFile::remove(file);
-        ctx.shell.message(QStringLiteral("无法打开Microsoft Excel"), QStringLiteral("提示"),
-                          Icon::Error);
-        return {};
-    }
-    return file;
+    return openDocument(ctx.shell, file, QStringLiteral("无法打开Microsoft Excel"));
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace wy {
 struct Context;
 class Control;
 
-// Every grid row from the header on. Returns the workbook written, or an empty text when the
-// export failed (the operator has been told why).
+// Every grid row from the header on. Returns the workbook written (where the person saved it
+// when the desktop could not open it), or an empty text when no workbook could be written (the
+// operator has been told why).
 QString ExportGridToExcel(Context& ctx, const Control& grid);
 
 // Which part of a list view is exported; the column headers never are.

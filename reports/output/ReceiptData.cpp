@@ -1,5 +1,6 @@
 #include "reports/output/ReceiptData.h"
 
+#include "db/CompanySettings.h"
 #include "db/TDm.h"
 
 namespace wy {
@@ -79,6 +80,7 @@ ReceiptData readReceipt(TDm& dm) {
         h.cashier = r.text("Line16");
         h.paymentMethod = r.text("Line17");
     }
+    d.payee = companySetting(dm, QStringLiteral("收据抬头"));
     d.otherLines = linesOf(dm.rows("Select * From TB_BILL where COALESCE(N7,0)=0"));
     d.meteredLines = linesOf(dm.rows("Select * From TB_BILL where COALESCE(N7,0)<>0"));
     return d;

@@ -49,6 +49,7 @@ struct ReceiptLine {
 struct ReceiptData {
     bool hasHeader = false;  // false when no house was chosen (temp_report empty)
     ReceiptHeader header;
+    QString payee;  // 收款单位: the office's receipt title (the setting "收据抬头")
     QVector<ReceiptLine> otherLines;    // "Select * From TB_BILL where isnull(N7,0)=0"
     QVector<ReceiptLine> meteredLines;  // "... isnull(N7,0)<>0"
 };

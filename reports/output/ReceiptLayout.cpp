@@ -92,6 +92,7 @@ PrintJob receiptJob(const ReceiptFormat& format, const ReceiptData& data) {
         {"preparedBy", h.preparedBy},
         {"cashier", h.cashier},
         {"paymentMethod", h.paymentMethod},
+        {"payee", data.payee},
     };
     const TemplateRows rows = {{"metered", linesValues(data.meteredLines)},
                                {"other", linesValues(data.otherLines)}};

@@ -29,10 +29,22 @@ void buildChangePwd(Window& w, QWidget* host) {
 }
 
 void buildLock(Window& w, QWidget* host) {
+    // Shown over the whole screen: a plain background with the prompt in the middle.
+    host->setStyleSheet("QDialog{background:#1d4f91;} QLabel{color:white;font-size:16px;}");
     auto* v = new QVBoxLayout(host);
-    v->addWidget(widget(w, "Lb_Prompt"));
-    v->addWidget(widget(w, "edtPassword"));
-    host->setMinimumWidth(260);
+    v->addStretch(1);
+    auto* box = new QWidget;
+    auto* inner = new QVBoxLayout(box);
+    inner->addWidget(titleLabel(QStringLiteral("Morvek物业管理软件")));
+    inner->addWidget(widget(w, "Lb_Prompt"));
+    inner->addWidget(widget(w, "edtPassword"));
+    box->setFixedWidth(300);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(box);
+    centred->addStretch(1);
+    v->addLayout(centred);
+    v->addStretch(1);
 }
 
 WY_REGISTER_VIEW(TFrm_Login, buildLogin);

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/TFrm_Main.h"
 #include "ui/ViewRegistry.h"
@@ -31,26 +32,32 @@ QWidget* wizardPage(Window& w, int page) {
     auto* row = new QHBoxLayout(pageWidget);
     row->setContentsMargins(16, 16, 16, 16);
     bool first = true;
-    QList<Control*> buttons;
-    for (Control* c : w.controls())
-        if (c->kind() == ControlKind::Button && c->group() == QString("page%1").arg(page))
-            buttons << c;
-    for (Control* c : buttons) {
+    for (const QString& name : TFrm_Main::pageButtons(page)) {
+        Control& c = w.control(name);
         auto* b = new QToolButton;
-        b->setObjectName(c->name());
-        b->setText(c->caption());
+        b->setObjectName(c.name());
+        b->setText(c.caption());
         b->setMinimumSize(104, 56);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setStyleSheet("QToolButton{font-size:14px;}");
-        if (!c->visible()) {
+        if (!c.visible()) {
             b->setVisible(false);
             row->addWidget(b);
             continue;
         }
         if (!first) {
-            // The arrows that show the order of work.
-            auto* arrow = new QLabel(QStringLiteral("➜"));
-            arrow->setStyleSheet("color:#1d4f91;font-size:22px;");
+            // The arrows that show the order of work; each says what comes next, under the
+            // mouse and when clicked.
+            auto* arrow = new QToolButton;
+            arrow->setText(QStringLiteral("➜"));
+            arrow->setAutoRaise(true);
+            arrow->setStyleSheet("QToolButton{color:#1d4f91;font-size:22px;border:none;}");
+            const QString next = QStringLiteral("下一步:") + c.caption().trimmed() +
+                                 (c.hint().isEmpty() ? QString() : QStringLiteral("——") + c.hint());
+            arrow->setToolTip(next);
+            QObject::connect(arrow, &QToolButton::clicked, arrow, [arrow, next] {
+                QToolTip::showText(arrow->mapToGlobal(arrow->rect().center()), next, arrow);
+            });
             row->addWidget(arrow);
         }
         first = false;

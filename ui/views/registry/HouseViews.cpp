@@ -1,6 +1,7 @@
 // The house editor and the house and owner lists.
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "ui/ViewRegistry.h"
 #include "ui/Widgets.h"
@@ -76,9 +77,26 @@ void buildOwnerEditor(Window& w, QWidget* host) {
     addEditorButtons(w, v);
 }
 
+// The find field at the end of the place row: typing part of a house number or name narrows
+// the list at once.
+void addFindField(Window& w, QHBoxLayout* row) {
+    Control& c = w.control("Edt_CZ");
+    auto* find = static_cast<QLineEdit*>(makeWidget(c));
+    find->setPlaceholderText(c.hint());
+    find->setClearButtonEnabled(true);
+    find->setMinimumWidth(180);
+    auto* label = new QLabel(c.caption());
+    label->setBuddy(find);
+    row->addSpacing(12);
+    row->addWidget(label);
+    row->addWidget(find, 1);
+}
+
 void buildHouseList(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
-    v->addLayout(placeRow(w));
+    auto* top = placeRow(w);
+    addFindField(w, top);
+    v->addLayout(top);
     v->addWidget(widget(w, "Lv_Data"), 1);
     v->addLayout(buttonRow(
         w, {"Btn_Refresh", "Btn_Add", "Btn_Modify", "Btn_Delete", "Btn_Excel", "Btn_Close"}));
@@ -90,6 +108,7 @@ void buildOwnerList(Window& w, QWidget* host) {
     top->addSpacing(12);
     top->addWidget(new QLabel(w.control("Cmb_XX").caption()));
     top->addWidget(widget(w, "Cmb_XX"), 1);
+    addFindField(w, top);
     v->addLayout(top);
     v->addWidget(widget(w, "Lv_Data"), 1);
     v->addLayout(buttonRow(w, {"Btn_Refresh", "Btn_Edit", "Btn_Delete", "Btn_Excel", "Btn_Close"}));

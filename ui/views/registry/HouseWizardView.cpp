@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "registry/OwnerGrid.h"
+#include "ui/GridView.h"
 #include "ui/ViewRegistry.h"
 #include "ui/Widgets.h"
 
@@ -14,6 +16,14 @@ QWidget* gridPage(Window& w, const QString& grid) {
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(4, 4, 4, 4);
     v->addWidget(widget(w, grid), 1);
+    return page;
+}
+
+// The owner step: the house number and name stay in sight while the owner columns scroll.
+QWidget* ownerPage(Window& w) {
+    QWidget* page = gridPage(w, "StrGrd_ZH");
+    if (auto* grid = dynamic_cast<GridView*>(page->findChild<QWidget*>("StrGrd_ZH")))
+        grid->setFrozenColumns(OwnerCol::Name + 1);
     return page;
 }
 
@@ -47,8 +57,7 @@ void buildHouseWizard(Window& w, QWidget* host) {
     tabs->setObjectName("Pg_Control");
     const QStringList captions = w.control("Pg_Control").items();
     const QList<QWidget*> pages = {gridPage(w, "StrGrd_LCSX"), gridPage(w, "StrGrd_DYTH"),
-                                   gridPage(w, "StrGrd_THXX"), generationPage(w),
-                                   gridPage(w, "StrGrd_ZH")};
+                                   gridPage(w, "StrGrd_THXX"), generationPage(w), ownerPage(w)};
     for (int i = 0; i < pages.size(); ++i) tabs->addTab(pages[i], captions.value(i));
     v->addWidget(tabs, 1);
     v->addLayout(buttonRow(w, {"Btn_Model", "Btn_Paste", "Btn_AddFY", "Btn_Edit", "Btn_Build",
