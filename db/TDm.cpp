@@ -309,49 +309,6 @@ void TDm::openSqlite() {
     }
 }
 
-void TDm::setServerConnection(QSqlDatabase& db, const QString& connection) {
-    // "host=… port=… dbname=… user=… password=…"
-    for (const QString& part : connection.split(' ', Qt::SkipEmptyParts)) {
-        const QString key = part.section('=', 0, 0), value = part.section('=', 1);
-        if (key == "host")
-            db.setHostName(value);
-        else if (key == "port")
-            db.setPort(value.toInt());
-        else if (key == "dbname")
-            db.setDatabaseName(value);
-        else if (key == "user")
-            db.setUserName(value);
-        else if (key == "password")
-            db.setPassword(value);
-    }
-}
-
-void TDm::openServer() {
-    db_ = QSqlDatabase::addDatabase("QPSQL", name_);
-    setServerConnection(db_, options_.path);
-    if (!db_.open())
-        throw OpenError(OpenError::CannotOpen,
-                        QStringLiteral("无法连接数据库服务器:%1").arg(errorText(db_.lastError())));
-    try {
-        // Said explicitly, whatever the server's default: a backslash in a string is a backslash.
-        exec("SET standard_conforming_strings = on");
-        if (!tableExists("Tb_SYS_Version")) {
-            Transaction t(*this);
-            createSchema(options_.demoData);
-            t.commit();
-            createdNow_ = true;
-        }
-        if (schemaVersion() > latestSchemaVersion())
-            throw OpenError(OpenError::Newer,
-                            QStringLiteral("数据库由较新版本的程序建立,请使用新版本程序。"));
-        upgrade();
-        for (const auto& f : resourceFiles(":/db/pg")) exec(readResource(f));
-        runConnectionScripts();
-    } catch (const DbError& e) {
-        throw OpenError(OpenError::Failed, QString::fromStdString(e.what()));
-    }
-}
-
 int TDm::schemaVersion() {
     return int(integer("SELECT MAX(Version) FROM Tb_SYS_Version"));
 }
@@ -503,8 +460,11 @@ bool TDm::tableExists(const QString& table) {
         return exists(
             "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND lower(name)=lower(?)",
             {table});
-    return exists("SELECT 1 FROM information_schema.tables WHERE lower(table_name)=lower(?)",
-                  {table});
+    // Only the connection's own schema: a table of the same name elsewhere is not ours.
+    return exists(
+        "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() AND "
+        "lower(table_name)=lower(?)",
+        {table});
 }
 
 // ---------------------------------------------------------------- transactions

@@ -94,7 +94,8 @@ public:
     TDm(const TDm&) = delete;
     TDm& operator=(const TDm&) = delete;
 
-    // Applies a server connection text ("host=… port=… dbname=… user=… password=…").
+    // Applies a server connection text ("host=… port=… dbname=… user=… password=…", read as
+    // db/ServerConnection.h reads it). Throws OpenError for text that cannot be read.
     static void setServerConnection(QSqlDatabase& db, const QString& connection);
 
     Engine engine() const { return options_.engine; }
@@ -171,7 +172,9 @@ public:
 private:
     void openSqlite();
     void ensureOpen();
-    void openServer();
+    void openServer();  // db/TDmServer.cpp
+    void prepareServerSchema();
+    void createServerFunctions();
     void configureConnection();
     void runConnectionScripts();
     void createSchema(bool demo);

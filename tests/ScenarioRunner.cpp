@@ -53,7 +53,9 @@ QStringList tokenize(const QString& line, int lineNo) {
 
 class Runner {
 public:
-    Runner(const Scenario& s, bool realViews) : scenario_(s), shell_(realViews) {}
+    Runner(const Scenario& s, bool realViews, bool onServer) : scenario_(s), shell_(realViews) {
+        onServer_ = onServer;
+    }
 
     ScenarioResult run() {
         ScenarioResult result{scenario_.name, scenario_.file, scenario_.firstLine, {}};
@@ -82,7 +84,7 @@ private:
 
     void ensureDb() {
         if (db_) return;
-        db_ = std::make_unique<TestDb>(demo_);
+        db_ = std::make_unique<TestDb>(demo_, onServer_);
         ctx_ = std::make_unique<Context>(Context{db_->dm(), shell_, {}});
         ctx_->now = [this] { return clock_; };
         shell_.play = [this](Window& w) { playUntilClosed(w); };
@@ -431,6 +433,7 @@ private:
     size_t next_ = 0;
     int line_ = 0;
     bool demo_ = false;
+    bool onServer_ = false;
     QDateTime clock_ = QDateTime(QDate(2026, 12, 11), QTime(9, 30, 0));
     QTemporaryDir files_;  // "$TMP" in a step
     TestShell shell_;
@@ -492,8 +495,8 @@ std::vector<Scenario> loadScenarios(const QString& file) {
     return out;
 }
 
-ScenarioResult runScenario(const Scenario& scenario, bool realViews) {
-    return Runner(scenario, realViews).run();
+ScenarioResult runScenario(const Scenario& scenario, bool realViews, bool onServer) {
+    return Runner(scenario, realViews, onServer).run();
 }
 
 QStringList scenarioFiles() {

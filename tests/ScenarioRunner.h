@@ -58,7 +58,8 @@ struct Scenario {
 std::vector<Scenario> loadScenarios(const QString& file);
 // realViews: played through the windows' real views (offscreen) as a person would: clicks on
 // the widgets and rows, typed keys, Enter, the close box, the real message boxes answered.
-ScenarioResult runScenario(const Scenario& scenario, bool realViews = false);
+// onServer: on a database of its own on the server in WY_TEST_PG.
+ScenarioResult runScenario(const Scenario& scenario, bool realViews = false, bool onServer = false);
 QStringList scenarioFiles();
 
 }  // namespace wy::test

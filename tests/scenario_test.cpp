@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "tests/ScenarioRunner.h"
+#include "tests/TestDb.h"
 
 namespace wy::test {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 class ScenarioFile : public ::testing::TestWithParam<std::string> {};
 // The same scenarios through the real views: what a person's mouse and keyboard do.
 class ScenarioFileRealViews : public ScenarioFile {};
+// The same scenarios on the office server in WY_TEST_PG (headless).
+class ScenarioFileOnServer : public ScenarioFile {};
 
 std::vector<std::string> files() {
     std::vector<std::string> out;
@@ -19,11 +22,11 @@ std::vector<std::string> files() {
     return out;
 }
 
-void playAll(const std::string& file, bool realViews) {
+void playAll(const std::string& file, bool realViews, bool onServer = false) {
     const auto scenarios = loadScenarios(QString::fromStdString(file));
     ASSERT_FALSE(scenarios.empty()) << file;
     for (const Scenario& s : scenarios) {
-        ScenarioResult r = runScenario(s, realViews);
+        ScenarioResult r = runScenario(s, realViews, onServer);
         EXPECT_TRUE(r.ok()) << QFileInfo(r.file).fileName().toStdString() << ":" << r.line << " ["
                             << r.name.toStdString() << "] " << r.failure.toStdString();
     }
@@ -37,6 +40,15 @@ TEST_P(ScenarioFileRealViews, Plays) {
     playAll(GetParam(), true);
 }
 
+TEST_P(ScenarioFileOnServer, Plays) {
+    if (serverConnection().isEmpty()) GTEST_SKIP() << "no server given in WY_TEST_PG";
+    // Not yet part of every run: scenarios that set failures up with SQLite triggers, the
+    // embedded backup and a few engine differences do not pass on the server yet.
+    if (qEnvironmentVariableIsEmpty("WY_TEST_PG_SCENARIOS"))
+        GTEST_SKIP() << "server scenarios are played when WY_TEST_PG_SCENARIOS is set";
+    playAll(GetParam(), false, true);
+}
+
 std::string fileName(const ::testing::TestParamInfo<std::string>& info) {
     // "registry/house_list.scn" is named registry_house_list.
     const QFileInfo file(QString::fromStdString(info.param));
@@ -45,6 +57,7 @@ std::string fileName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioFile, ::testing::ValuesIn(files()), fileName);
 INSTANTIATE_TEST_SUITE_P(RealViews, ScenarioFileRealViews, ::testing::ValuesIn(files()), fileName);
+INSTANTIATE_TEST_SUITE_P(OnServer, ScenarioFileOnServer, ::testing::ValuesIn(files()), fileName);
 
 }  // namespace
 }  // namespace wy::test
