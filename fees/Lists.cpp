@@ -27,7 +27,12 @@ std::vector<ListConfig> lists() {
             "三档单价", "四档用量", "四档单价", "五档用量", "五档单价", "六档用量", "六档单价"};
         c.keyPos = 1;
         c.keyShown = true;
-        c.deleteSql = deleteByKey("Tb_SYS_CYZY");
+        // A standard that still has houses in its scope is kept: its scope rows would be left
+        // to a standard that no longer exists (and to the next one given its number).
+        c.deleteSql = QStringLiteral(
+            "Delete From Tb_SYS_CYZY WHERE (not exists(select FYH from Tb_2_AZBZ where BZBH=?)) "
+            "and BH=?");
+        c.keptText = QStringLiteral("该标准还有执行范围,请先取消其适用的房源再删除！");
         c.addEditor = c.modifyEditor = "TFrm_4_CYZY";
         out.push_back(c);
     }
@@ -79,7 +84,12 @@ std::vector<ListConfig> lists() {
                                 "制订专项日期",
                                 "制订人"};
         c.keyPos = 1;
-        c.deleteSql = deleteByKey("Tb_2_SFRW");
+        // A summary that receivables carry is kept: they would lose their label and could no
+        // longer be withdrawn together.
+        c.deleteSql = QStringLiteral(
+            "Delete From Tb_2_SFRW WHERE (not exists(select XH from Tb_2_ZKJL where RWBH=?)) and "
+            "BH=?");
+        c.keptText = QStringLiteral("该应收摘要已有应收费用使用,不能删除！");
         c.addEditor = c.modifyEditor = "TFrm_4_SFRW";
         out.push_back(c);
     }

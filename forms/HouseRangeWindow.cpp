@@ -12,11 +12,11 @@ HouseRangeWindow::HouseRangeWindow(Context& ctx, const QString& className, const
       Cmb_DYMC(add(ControlKind::Combo, "Cmb_DYMC", QStringLiteral("单元:"))),
       Cmb_LCMC(add(ControlKind::Combo, "Cmb_LCMC", QStringLiteral("楼层:"))),
       Lv_Data(add(ControlKind::ListView, "Lv_Data")),
-      Btn_All(add(ControlKind::Button, "Btn_All", QStringLiteral("全选&A"))),
-      Btn_Reset(add(ControlKind::Button, "Btn_Reset", captions.reset)),
-      Btn_Query(add(ControlKind::Button, "Btn_Query", captions.query)),
-      Btn_Save(add(ControlKind::Button, "Btn_Save", captions.save)),
-      Btn_Close(add(ControlKind::Button, "Btn_Close", QStringLiteral("关 闭"))),
+      Btn_All(add(ControlKind::Button, captions.allName, captions.all)),
+      Btn_Reset(add(ControlKind::Button, captions.resetName, captions.reset)),
+      Btn_Query(add(ControlKind::Button, captions.queryName, captions.query)),
+      Btn_Save(add(ControlKind::Button, captions.saveName, captions.save)),
+      Btn_Close(add(ControlKind::Button, "Btn_Close", captions.close)),
       place_(ctx.dm, Cmb_XQMC, &Cmb_LDMC, &Cmb_DYMC, &Cmb_LCMC) {
     setUpHouseCheckList(Lv_Data);
     place_.wire([this](Control& c, std::function<void()> h) { on(c, Event::Change, std::move(h)); },

@@ -15,6 +15,11 @@ public:
         QString reset;
         QString query;
         QString save;
+        QString all = QStringLiteral("全选&A");
+        QString close = QStringLiteral("关 闭");
+        // Control names where a window's own differ from the shared ones.
+        QString allName = "Btn_All", resetName = "Btn_Reset", queryName = "Btn_Query",
+                saveName = "Btn_Save";
     };
     HouseRangeWindow(Context& ctx, const QString& className, const QString& caption,
                      const Captions& captions);

@@ -144,7 +144,6 @@ TEST(PostgreSql, HouseEntryRunsOnTheServer) {
             << e.what();
         EXPECT_TRUE(engineText(e).contains("value too long")) << engineText(e).toStdString();
     }
-    dm.exec("CREATE TABLE Tb_2_ZKJL (XH INTEGER, FYH INTEGER)");
     dm.exec("INSERT INTO Tb_2_ZKJL (XH,FYH) SELECT 1,BH FROM Tb_FYXX WHERE FYBH='T-1-1-202'");
     {
         Transaction t(dm);

@@ -1,0 +1,200 @@
+#include "fees/Generation.h"
+
+#include "db/BulkInsert.h"
+#include "db/TDm.h"
+#include "fees/FeeMath.h"
+
+namespace wy {
+
+QString GenerationRequest::houseRange() const {
+    // One IN list, not one "Or" per building: a whole office's thousand buildings would pass
+    // SQLite's limit on the depth of an expression.
+    QStringList numbers;
+    for (qint64 b : buildings) numbers << QString::number(b);
+    return "(Select BH From Uvw_FYXX Where LDBH IN (" + numbers.join(',') + "))";
+}
+
+namespace {
+// The house column a basis word multiplies; empty for a word that has none.
+QString basisColumn(const QString& basis) {
+    if (basis == QStringLiteral("按户")) return "1";
+    if (basis == QStringLiteral("建筑面积")) return "JZMJ";
+    if (basis == QStringLiteral("收费面积")) return "SYMJ";
+    if (basis == QStringLiteral("人口")) return "RZRS";
+    return {};
+}
+}  // namespace
+
+Generation computeByBasis(TDm& dm, const GenerationRequest& req,
+                          const std::function<bool()>& cancelled) {
+    Generation g;
+    const Rows standards = dm.rows(
+        "Select BZMC,JSBL1,SFDJ,BZDX,BH,FTXS From Tb_SYS_CYZY Where (BJ=0) And (KXLB=?) "
+        "Order By BH",
+        {req.feeItem});
+    const bool prorate = req.prorate && req.days() > 0;
+    for (const Row& s : standards) {
+        GeneratedStandard st;
+        st.feeItem = req.feeItem;
+        st.name = s.text("BZMC");
+        st.basis = s.text("JSBL1");
+        st.price = s.money("SFDJ");
+        st.houses = s.text("BZDX");
+        st.coefficient = s.decimal("FTXS");
+        const QString column = basisColumn(st.basis);
+        if (column.isEmpty()) {
+            g.problems << QStringLiteral("没有确定的收费标准,无法执行计算！") + "（" + st.name +
+                              "：" + st.basis + "）";
+            continue;
+        }
+        QString where = "Where (BH In " + req.houseRange() +
+                        ") And (BH In (Select FYH From Tb_2_AZBZ Where BZBH=?))";
+        Binds binds{s.integer("BH")};
+        if (st.houses != QStringLiteral("全部业主") && !st.houses.isEmpty()) {
+            where += " And (FYFX=?)";
+            binds << st.houses;
+        }
+        const int index = int(g.standards.size());
+        const Rows houses = dm.rows("Select BH,FYBH,FYMC,KHXM,JZMJ,SYMJ,RZRS,YZBH,RZRQ," +
+                                        (column == "1" ? QString("1") : column) +
+                                        " As JS From Uvw_FY_KH " + where + " Order By XQBH,LDBH,BH",
+                                    binds);
+        for (const Row& h : houses) {
+            if (cancelled && cancelled()) return {};
+            Decimal factor = Decimal::fromInteger(1);
+            if (prorate) {
+                const MoveIn in = parseMoveIn(h.text("RZRQ"));
+                if (!in.ok) {
+                    g.problems << QStringLiteral("房号%1的入住日期不是正确的日期:%2")
+                                      .arg(h.text("FYBH"), h.text("RZRQ"));
+                    continue;
+                }
+                factor = prorationFactor(in.date, req.from, req.to);
+            }
+            GeneratedRow r;
+            r.standard = index;
+            r.house = h.integer("BH");
+            r.owner = h.integer("YZBH");
+            r.feeItem = req.feeItem;
+            r.houseNumber = h.text("FYBH");
+            r.houseName = h.text("FYMC");
+            r.ownerName = h.text("KHXM");
+            r.area = h.decimal("JZMJ");
+            r.summaryText = req.summaryText;
+            r.price = st.price;
+            r.coefficient = st.coefficient;
+            const RowAmounts a =
+                basisAmounts(h.decimal("JS"), st.price, factor, st.coefficient, req.precision);
+            r.base = a.base;
+            r.apportioned = a.apportioned;
+            r.total = a.total;
+            st.area += h.decimal("JZMJ");
+            st.chargedArea += h.decimal("SYMJ");
+            st.residents += h.integer("RZRS");
+            g.rows.push_back(r);
+        }
+        g.standards.push_back(st);
+    }
+    resum(g);
+    return g;
+}
+
+void resum(Generation& g) {
+    for (GeneratedStandard& s : g.standards) {
+        s.count = 0;
+        s.base = s.apportioned = s.total = Money();
+    }
+    for (const GeneratedRow& r : g.rows) {
+        GeneratedStandard& s = g.standards[size_t(r.standard)];
+        ++s.count;
+        s.base += r.base;
+        s.apportioned += r.apportioned;
+        s.total += r.total;
+    }
+}
+
+bool postedBefore(TDm& dm, const GenerationRequest& req, const Generation& g) {
+    for (const GeneratedRow& r : g.rows)
+        if (dm.integer("Select Count(*) From Tb_2_ZKJL Where (SCPC>0) And (RWBH=?) And "
+                       "(ZKLB=?) And (ZKBZ7=?)",
+                       {req.summary, r.feeItem, req.mode == 3 ? 0 : req.readingBatch}) > 0)
+            return true;
+    return false;
+}
+
+PostingResult postGeneration(TDm& dm, const GenerationRequest& req, const Generation& g,
+                             const QString& operatorName, const QString& today,
+                             const QString& timeNow) {
+    PostingResult out;
+    Transaction t(dm);
+    // The keys are read under the write lock the transaction holds, so a counter or another
+    // workstation posting at the same moment cannot take the same numbers.
+    out.posting = dm.nextKey("Tb_2_SCPC");
+    dm.exec("Insert Into Tb_2_SCPC (BH,CZY,RQ,RWBH,CBRW,ZKLB) Values(?,?,?,?,?,?)",
+            {out.posting, operatorName, QString(today + " " + timeNow), req.summary,
+             req.readingBatch, req.feeItem});
+    dm.exec("Update Tb_2_ZKJL Set ZKBZ2=0 Where ZKBZ2<>0");
+    qint64 xh = dm.nextKey("Tb_2_ZKJL", "XH");
+    const bool metered = req.mode != 3;
+    BulkInsert insert(
+        dm,
+        "Insert Into Tb_2_ZKJL (XH,FYH,YZBH,ZKXH,ZKBH,ZKMC,YSRQ1,YSRQ2,ZKJE,YFJE,ZKYE,ZKLB,RWBH,"
+        "ZKZT,ZKBZ1,ZKBZ2,ZKBZ3,ZKBZ4,ZKBZ5,SCDS,BCDS,JSDJ,FTXS,ZKBZ7,ZKBZ8,SCPC) "
+        "Values(?,?,?,0,?,?,?,?,?,0,?,?,?,?,1,1,?,?,?,?,?,?,?,?,?,?)");
+    for (const GeneratedRow& r : g.rows) {
+        QString formula;
+        if (metered) {
+            formula = "(" + r.current.toString(2) + "-" + r.previous.toString(2) + ") ×" +
+                      r.price.toSql();
+            if (r.coefficient > Decimal::fromInteger(1))
+                formula += " ×" + fixed::plainText(r.coefficient.units());
+        }
+        insert.run({xh++,
+                    r.house,
+                    r.owner,
+                    today,
+                    r.summaryText,
+                    today,
+                    today,
+                    r.total.toVariant(),
+                    r.total.toVariant(),
+                    r.feeItem,
+                    req.summary,
+                    QStringLiteral("有效"),
+                    formula,
+                    r.apportioned.toVariant(),
+                    r.base.toVariant(),
+                    r.previous.toVariant(),
+                    r.current.toVariant(),
+                    r.price.toVariant(),
+                    r.coefficient.toVariant(),
+                    metered ? req.readingBatch : 0,
+                    req.year,
+                    out.posting});
+        ++out.inserted;
+    }
+    BulkInsert log(dm,
+                   "Insert Into Tb_SYS_SFLOG (SFFX,BZMC,SFDJ,JSCS,BZDX,ZHS,JZMJ,SFMJ,RZRS,"
+                   "FYJE,FTJE,FYZE,FTXS,LDFW,Flag) Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,1)");
+    for (const GeneratedStandard& s : g.standards)
+        log.run({s.feeItem, s.name, s.price.toVariant(), s.basis, s.houses, s.count,
+                 s.area.toVariant(), s.chargedArea.toVariant(), s.residents, s.base.toVariant(),
+                 s.apportioned.toVariant(), s.total.toVariant(), s.coefficient.toVariant(),
+                 req.buildingNames});
+    t.commit();
+    return out;
+}
+
+UndoResult undoPosting(TDm& dm, qint64 posting) {
+    UndoResult out;
+    Transaction t(dm);
+    // Only what this posting inserted, and only where no money was taken: a payment or an
+    // offset raises the paid amount and lowers the outstanding one.
+    dm.exec("Delete From Tb_2_ZKJL Where (SCPC=?) And (YFJE=0) And (ZKYE=ZKJE)", {posting});
+    out.deleted = dm.affected();
+    out.kept = int(dm.integer("Select Count(*) From Tb_2_ZKJL Where SCPC=?", {posting}));
+    t.commit();
+    return out;
+}
+
+}  // namespace wy

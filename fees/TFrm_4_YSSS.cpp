@@ -1,0 +1,189 @@
+#include "fees/TFrm_4_YSSS.h"
+
+#include "db/TDm.h"
+#include "fees/FeeMath.h"
+#include "forms/CellValues.h"
+
+namespace wy {
+
+WY_REGISTER_WINDOW(TFrm_4_YSSS);
+
+namespace {
+constexpr NumberFormat kTotal{4, true};
+}
+
+TFrm_4_YSSS::TFrm_4_YSSS(Context& ctx)
+    : Window(ctx, "TFrm_4_YSSS", QStringLiteral("批量计算应收费用")),
+      Btn_CKFS(add(ControlKind::Button, "Btn_CKFS", QStringLiteral("查看方式"))),
+      Btn_PLSC(add(ControlKind::Button, "Btn_PLSC", QStringLiteral("生成应收明细账"))),
+      Btn_QXPL(add(ControlKind::Button, "Btn_QXPL", QStringLiteral("撤销生成"))),
+      Btn_Refresh(add(ControlKind::Button, "Btn_Refresh", QStringLiteral("   计算应收明细   "))),
+      Btn_Close(add(ControlKind::Button, "Btn_Close", QStringLiteral("关  闭"))),
+      Lv_Hint(add(ControlKind::ListView, "Lv_Hint")),
+      StrGrd_Data(add(ControlKind::Grid, "StrGrd_Data")) {
+    style.maximized = true;
+    input("Mode", [this](const QVariant& v) { request.mode = v.toInt(); });
+    input("LDBH", [this](const QVariant& v) {
+        request.buildings.clear();
+        for (const QString& s : v.toString().split(',', Qt::SkipEmptyParts))
+            request.buildings << s.trimmed().toLongLong();
+    });
+    input("LDMC", [this](const QVariant& v) { request.buildingNames = v.toString(); });
+    input("Year", [this](const QVariant& v) { request.year = v.toInt(); });
+    input("RWBH", [this](const QVariant& v) { request.summary = v.toLongLong(); });
+    input("CBRW", [this](const QVariant& v) { request.readingBatch = v.toLongLong(); });
+    input("SFFX", [this](const QVariant& v) { request.feeItem = v.toString(); });
+    input("YSZY", [this](const QVariant& v) { request.summaryText = v.toString(); });
+    input("DateFrom", [this](const QVariant& v) {
+        request.from = QDate::fromString(v.toString(), Qt::ISODate);
+    });
+    input("DateTo",
+          [this](const QVariant& v) { request.to = QDate::fromString(v.toString(), Qt::ISODate); });
+    input("Prorate", [this](const QVariant& v) { request.prorate = v.toBool(); });
+    input("Precision", [this](const QVariant& v) { request.precision = qBound(0, v.toInt(), 4); });
+    Btn_PLSC.setHint(QStringLiteral("将计算结果生成并记录到应收帐中！"));
+    Lv_Hint.setHeaders(
+        {QStringLiteral("序号"), QStringLiteral("收费项目"), QStringLiteral("执行标准"),
+         QStringLiteral("价格"), QStringLiteral("收费依据"), QStringLiteral("标准范围"),
+         QStringLiteral("户数"), QStringLiteral("建筑面积"), QStringLiteral("收费面积"),
+         QStringLiteral("人口"), QStringLiteral("应收额"), QStringLiteral("分摊额"),
+         QStringLiteral("合计额"), QStringLiteral("系数"), QStringLiteral("楼栋")});
+    StrGrd_Data.setColCount(cCount);
+    StrGrd_Data.setRowCount(1);
+    StrGrd_Data.setFixedRows(1);
+    // Only the total can be overwritten.
+    StrGrd_Data.setFixedCols(cTotal);
+    StrGrd_Data.setEditableCells(true);
+    StrGrd_Data.setRow(
+        0, {QStringLiteral("房号"), QStringLiteral("业好"), QStringLiteral("序"),
+            QStringLiteral("房源号"), QStringLiteral("全称"), QStringLiteral("业主姓名"),
+            QStringLiteral("建筑面积"), QStringLiteral("应收摘要"), QStringLiteral("计算价格"),
+            QStringLiteral("分摊系数"), QStringLiteral("应收额"), QStringLiteral("分摊金额"),
+            QStringLiteral("应收总计")});
+    for (int c : {int(cHouse), int(cOwner), int(cNo), int(cCoefficient)})
+        StrGrd_Data.setColWidth(c, 0);
+    on(Btn_Refresh, Event::Click, [this] { Btn_RefreshClick(); });
+    on(Btn_PLSC, Event::Click, [this] { Btn_PLSCClick(); });
+    on(Btn_QXPL, Event::Click, [this] { Btn_QXPLClick(); });
+    on(Btn_Close, Event::Click, [this] { Close(); });
+    on(StrGrd_Data, Event::Change, [this](const EventArgs& a) { totalEdited(a); });
+}
+
+void TFrm_4_YSSS::FormShow() {
+    Btn_PLSC.setEnabled(false);
+    Btn_QXPL.setEnabled(false);
+}
+
+void TFrm_4_YSSS::Btn_RefreshClick() {
+    generation_ = {};
+    StrGrd_Data.setRowCount(1);
+    Lv_Hint.clearRows();
+    Btn_PLSC.setEnabled(false);
+    if (request.mode == 2) {
+        message(QStringLiteral("！"));
+        return;
+    }
+    if (request.mode != 3) {
+        message(QStringLiteral("抄表数据尚未安装，暂不能按抄表数字计算。"));
+        return;
+    }
+    generation_ = computeByBasis(dm(), request);
+    showGeneration();
+    showStandards();
+    if (!generation_.problems.isEmpty())
+        message(generation_.problems.join('\n'), QStringLiteral("提示"), Icon::Warning);
+    Btn_PLSC.setEnabled(!generation_.rows.empty());
+}
+
+void TFrm_4_YSSS::showGeneration() {
+    const int p = request.precision;
+    StrGrd_Data.beginUpdate();
+    StrGrd_Data.setRowCount(int(generation_.rows.size()) + 1);
+    int n = 0;
+    for (const GeneratedRow& r : generation_.rows) {
+        ++n;
+        StrGrd_Data.setRow(
+            n, {QString::number(r.house), QString::number(r.owner), QString::number(n),
+                r.houseNumber, r.houseName, r.ownerName, r.area.toString(2), r.summaryText,
+                r.price.toSql(), fixed::plainText(r.coefficient.units()), shownAmount(r.base, p),
+                shownAmount(r.apportioned, p), shownAmount(r.total, p)});
+    }
+    StrGrd_Data.endUpdate();
+}
+
+void TFrm_4_YSSS::showStandards() {
+    const int p = request.precision;
+    Lv_Hint.beginUpdate();
+    Lv_Hint.clearRows();
+    int n = 0;
+    for (const GeneratedStandard& s : generation_.standards)
+        Lv_Hint.addRow({QString::number(++n), s.feeItem, s.name, s.price.toSql(), s.basis, s.houses,
+                        QString::number(s.count), s.area.toString(2), s.chargedArea.toString(2),
+                        QString::number(s.residents), shownAmount(s.base, p),
+                        shownAmount(s.apportioned, p), shownAmount(s.total, p),
+                        fixed::plainText(s.coefficient.units()), request.buildingNames});
+    Lv_Hint.endUpdate();
+}
+
+void TFrm_4_YSSS::totalEdited(const EventArgs& a) {
+    if (a.col != cTotal || a.row < 1) return;
+    try {
+        cellMoney(StrGrd_Data.cell(cTotal, a.row), kTotal, cTotal, a.row,
+                  QStringLiteral("应收总计"));
+    } catch (const CellError& e) {
+        message(QString::fromStdString(e.what()), QStringLiteral("提示"), Icon::Warning);
+    }
+}
+
+void TFrm_4_YSSS::readTotals() {
+    for (size_t i = 0; i < generation_.rows.size(); ++i) {
+        const int row = int(i) + 1;
+        generation_.rows[i].total = cellMoney(StrGrd_Data.cell(cTotal, row), kTotal, cTotal, row,
+                                              QStringLiteral("应收总计"));
+    }
+    resum(generation_);
+}
+
+void TFrm_4_YSSS::Btn_PLSCClick() {
+    if (!askYesNo(QStringLiteral("确实要将表中数据生成应收帐吗？"))) return;
+    try {
+        readTotals();
+    } catch (const CellError& e) {
+        StrGrd_Data.setCurrent(e.row, e.col);
+        message(QString::fromStdString(e.what()), QStringLiteral("提示"), Icon::Warning);
+        return;
+    }
+    if (postedBefore(dm(), request, generation_) &&
+        !askYesNo(QStringLiteral("本应收摘要和费项已经生成过应收帐，确实要再生成一次吗？")))
+        return;
+    try {
+        const PostingResult r = postGeneration(dm(), request, generation_, login().OperatorName,
+                                               ctx().today(), ctx().timeNow());
+        lastPosting_ = r.posting;
+    } catch (const std::exception& e) {
+        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        return;
+    }
+    showStandards();
+    Btn_PLSC.setEnabled(false);
+    Btn_QXPL.setEnabled(true);
+}
+
+void TFrm_4_YSSS::Btn_QXPLClick() {
+    if (!askYesNo(QStringLiteral("确实要将刚才生成的帐款记录删除吗？"))) return;
+    UndoResult r;
+    try {
+        r = undoPosting(dm(), lastPosting_);
+    } catch (const std::exception& e) {
+        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+        return;
+    }
+    if (r.kept > 0)
+        message(QStringLiteral("已删除%1笔应收帐款；%2笔已有收款或冲抵，予以保留。")
+                    .arg(r.deleted)
+                    .arg(r.kept));
+    Btn_PLSC.setEnabled(true);
+    Btn_QXPL.setEnabled(false);
+}
+
+}  // namespace wy
