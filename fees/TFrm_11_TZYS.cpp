@@ -83,16 +83,14 @@ void TFrm_11_TZYS::withdraw() {
     if (i < 0 || i >= summaries_.size()) return;
     if (!askYesNo(QStringLiteral("本操作将删除某项应收费用并且一旦删除不可恢复,确实执行本操作吗?")))
         return;
-    WithdrawResult r;
+    // What changed goes into the operation log; the person is told only that it is done.
     try {
-        r = withdrawSummary(ctx(), summaries_[i], Cmb_Value.text());
+        withdrawSummary(ctx(), summaries_[i], Cmb_Value.text());
     } catch (const std::exception& e) {
         message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
         return;
     }
-    message(QStringLiteral("调整已经完成!删除了%1笔未收款的应收费用，保留%2笔已有收款的应收费用。")
-                .arg(r.deleted)
-                .arg(r.kept));
+    message(QStringLiteral("调整已经完成!"));
     Close();
 }
 
@@ -110,16 +108,13 @@ void TFrm_11_TZYS::writeOff() {
         return;
     }
     if (!askYesNo(QStringLiteral("确定要清除零头欠费吗？"))) return;
-    WriteOffResult r;
     try {
-        r = writeOffRemainders(ctx(), limit);
+        writeOffRemainders(ctx(), limit);
     } catch (const std::exception& e) {
         message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
         return;
     }
-    message(QStringLiteral("调整已经完成!清除了%1笔零头欠费，共%2元。")
-                .arg(r.rows)
-                .arg(r.total.toString()));
+    message(QStringLiteral("调整已经完成!"));
     Close();
 }
 
