@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -313,11 +314,36 @@ int TDm::schemaVersion() {
     return int(integer("SELECT MAX(Version) FROM Tb_SYS_Version"));
 }
 
-// A schema step as this engine runs it: a file of the same name in db/pg/sql replaces a step
-// whose portable form the server cannot run (triggers).
+// A schema step as this engine runs it: on the server a file of the same name in db/pg/sql runs
+// just before it (what only the server needs, such as trigger functions), and each
+// "-- key mark: TABLE COLUMN" line becomes
+// this engine's delete trigger that raises the table's key mark (the one place the two engines'
+// trigger syntax differs).
 QString TDm::stepScript(const QString& file) {
     const QString pg = ":/db/pg/sql/" + QFileInfo(file).fileName();
-    return readResource(options_.engine == Engine::PostgreSQL && QFile::exists(pg) ? pg : file);
+    const bool server = options_.engine == Engine::PostgreSQL;
+    QString script = readResource(file);
+    if (server && QFile::exists(pg)) script = readResource(pg) + "\n" + script;
+    static const QRegularExpression keyMark(QStringLiteral("^-- key mark: (\\w+) (\\w+)$"),
+                                            QRegularExpression::MultilineOption);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = keyMark.globalMatch(script); it.hasNext();) {
+        const auto m = it.next();
+        const QString table = m.captured(1), column = m.captured(2).toLower();
+        const QString trigger = "Tr_" + table.mid(3) + "_Key";
+        out += script.mid(from, m.capturedStart() - from);
+        if (server)
+            out += "CREATE OR REPLACE TRIGGER " + trigger + " AFTER DELETE ON " + table +
+                   " FOR EACH ROW EXECUTE FUNCTION wy_mark_deleted_" + column + "();";
+        else
+            out += "CREATE TRIGGER IF NOT EXISTS " + trigger + " AFTER DELETE ON " + table +
+                   " FOR EACH ROW BEGIN\n  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('" +
+                   table.toLower() + "." + column + "', OLD." + column +
+                   ")\n    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);\nEND;";
+        from = m.capturedEnd();
+    }
+    return out + script.mid(from);
 }
 
 void TDm::createSchema(bool demo) {

@@ -3,52 +3,23 @@
 -- present, and moves the mark itself; deleting a row raises the mark to the row's key, so a
 -- new row never takes the key of a deleted one and never inherits what still names it.
 -- Every table whose keys nextKey gives has its delete trigger (a test checks it); a later step
--- that creates such a table adds one the same way.
+-- that creates such a table adds its "-- key mark: TABLE COLUMN" line (TDm writes the trigger
+-- in each engine's own form).
 CREATE TABLE IF NOT EXISTS Tb_SYS_KeyMark (
   TB VARCHAR(100) NOT NULL PRIMARY KEY,
   MK INTEGER NOT NULL
 );
 
-CREATE TRIGGER IF NOT EXISTS Tr_SYS_GLY_Key AFTER DELETE ON Tb_SYS_GLY FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_sys_gly.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
-CREATE TRIGGER IF NOT EXISTS Tr_SYS_DQXX_Key AFTER DELETE ON Tb_SYS_DQXX FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_sys_dqxx.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
-CREATE TRIGGER IF NOT EXISTS Tr_SYS_AREA_Key AFTER DELETE ON Tb_SYS_AREA FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_sys_area.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
-CREATE TRIGGER IF NOT EXISTS Tr_SYS_XQLD_Key AFTER DELETE ON Tb_SYS_XQLD FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_sys_xqld.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
-CREATE TRIGGER IF NOT EXISTS Tr_SYS_LCSX_Key AFTER DELETE ON Tb_SYS_LCSX FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_sys_lcsx.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
-CREATE TRIGGER IF NOT EXISTS Tr_SYS_DYTH_Key AFTER DELETE ON Tb_SYS_DYTH FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_sys_dyth.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
-CREATE TRIGGER IF NOT EXISTS Tr_SYS_THXX_Key AFTER DELETE ON Tb_SYS_THXX FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_sys_thxx.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
-CREATE TRIGGER IF NOT EXISTS Tr_FYXX_Key AFTER DELETE ON Tb_FYXX FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_fyxx.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
-CREATE TRIGGER IF NOT EXISTS Tr_SYS_KHXX_Key AFTER DELETE ON Tb_SYS_KHXX FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_sys_khxx.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
-CREATE TRIGGER IF NOT EXISTS Tr_SYS_DWYG_Key AFTER DELETE ON Tb_SYS_DWYG FOR EACH ROW BEGIN
-  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES ('tb_sys_dwyg.bh', OLD.BH)
-    ON CONFLICT (TB) DO UPDATE SET MK = MAX(MK, excluded.MK);
-END;
+-- key mark: Tb_SYS_GLY BH
+-- key mark: Tb_SYS_DQXX BH
+-- key mark: Tb_SYS_AREA BH
+-- key mark: Tb_SYS_XQLD BH
+-- key mark: Tb_SYS_LCSX BH
+-- key mark: Tb_SYS_DYTH BH
+-- key mark: Tb_SYS_THXX BH
+-- key mark: Tb_FYXX BH
+-- key mark: Tb_SYS_KHXX BH
+-- key mark: Tb_SYS_DWYG BH
 
 -- A file made by an earlier build starts from the keys it has now. (The step can run again on
 -- a file that has it.)
