@@ -315,10 +315,10 @@ int TDm::schemaVersion() {
 }
 
 // A schema step as this engine runs it: on the server a file of the same name in db/pg/sql runs
-// just before it (what only the server needs, such as trigger functions), and each
-// "-- key mark: TABLE COLUMN" line becomes
-// this engine's delete trigger that raises the table's key mark (the one place the two engines'
-// trigger syntax differs).
+// just before it (what only the server needs), and each "-- key mark: TABLE COLUMN" line becomes
+// this engine's delete trigger that raises the table's key mark (on the server with the trigger
+// function of that key column, made again each time: the one place the two engines' trigger
+// syntax differs).
 QString TDm::stepScript(const QString& file) {
     const QString pg = ":/db/pg/sql/" + QFileInfo(file).fileName();
     const bool server = options_.engine == Engine::PostgreSQL;
@@ -334,7 +334,14 @@ QString TDm::stepScript(const QString& file) {
         const QString trigger = "Tr_" + table.mid(3) + "_Key";
         out += script.mid(from, m.capturedStart() - from);
         if (server)
-            out += "CREATE OR REPLACE TRIGGER " + trigger + " AFTER DELETE ON " + table +
+            out += "CREATE OR REPLACE FUNCTION wy_mark_deleted_" + column +
+                   "() RETURNS trigger AS $$\nBEGIN\n  INSERT INTO Tb_SYS_KeyMark (TB, MK) VALUES "
+                   "(lower(TG_TABLE_NAME) || '." +
+                   column + "', OLD." + column +
+                   ")\n    ON CONFLICT (TB) DO UPDATE SET MK = GREATEST(Tb_SYS_KeyMark.MK, "
+                   "excluded.MK);\n  RETURN NULL;\nEND $$ LANGUAGE plpgsql;\n"
+                   "CREATE OR REPLACE TRIGGER " +
+                   trigger + " AFTER DELETE ON " + table +
                    " FOR EACH ROW EXECUTE FUNCTION wy_mark_deleted_" + column + "();";
         else
             out += "CREATE TRIGGER IF NOT EXISTS " + trigger + " AFTER DELETE ON " + table +

@@ -276,12 +276,12 @@ TEST_F(BackupRestore, ARestoreNeedsEveryTableOfItsVersionAndTellsWhatTheBackupHo
     EXPECT_EQ(held.version, TDm::latestSchemaVersion());
     EXPECT_EQ(held.office, "本物业公司");
     EXPECT_EQ(held.houses, 0);
-    EXPECT_FALSE(held.payments.has_value());  // no payment table in this build's schema yet
+    EXPECT_EQ(held.payments, 0);
 
     const QString withPayments = db.dir() + "/payments.bak";
     QFile::copy(backup, withPayments);
     changeFile(withPayments,
-               "CREATE TABLE Tb_2_CNJL (XH INTEGER); INSERT INTO Tb_2_CNJL VALUES (1),(2);"
+               "INSERT INTO Tb_2_CNJL (JLH,XH) VALUES (1,1),(2,2);"
                "INSERT INTO Tb_FYXX (BH,FYBH) VALUES (1,'1-1-101')");
     EXPECT_EQ(inspectBackup(withPayments).houses, 1);
     EXPECT_EQ(inspectBackup(withPayments).payments, 2);
