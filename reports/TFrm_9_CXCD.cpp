@@ -108,12 +108,17 @@ OffsetFilter TFrm_9_CXCD::filter() const {
 void TFrm_9_CXCD::Btn_OKClick() {
     Condition = BuildOffsetCondition(filter());
     Mode = kOffsetMode;
-    if (Tag == 1)
-        openWindow("TFrm_5_Report", {{"Condition", Condition.text},
-                                     {"ConditionValues", Condition.values},
-                                     {"Title", kOffsetTitle},
-                                     {"Mode", Mode}});
+    if (Tag == 1) openWindow("TFrm_5_Report", requestParams(*handedOn()));
     Close(mrOk);
+}
+
+std::optional<ReportRequest> TFrm_9_CXCD::handedOn() const {
+    if (Mode != kOffsetMode) return std::nullopt;
+    ReportRequest r;
+    r.mode = Mode;
+    r.title = kOffsetTitle;
+    r.where = Condition;
+    return r;
 }
 
 }  // namespace wy

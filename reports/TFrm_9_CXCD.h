@@ -4,13 +4,14 @@
 #include "core/Window.h"
 #include "forms/PlaceCascade.h"
 #include "reports/OffsetCondition.h"
+#include "reports/ReportRequest.h"
 
 namespace wy {
 
 // The condition dialog of the prepayment-offset query. With Tag 1 it opens the result window
 // TFrm_5_Report with the condition, the title "查询冲抵款" and mode 2; with Tag 2 (opened by that
 // window) it hands Condition (with its values) and Mode back to it.
-class TFrm_9_CXCD : public Window {
+class TFrm_9_CXCD : public Window, public RequestSource {
     Q_OBJECT
 public:
     explicit TFrm_9_CXCD(Context& ctx);
@@ -39,6 +40,7 @@ public:
     void Btn_OKClick();
     // What the fields hold, as the condition builder takes it.
     OffsetFilter filter() const;
+    std::optional<ReportRequest> handedOn() const override;
 
 private:
     // Fills a combo with "text, key" rows; the keys are kept beside the items.
