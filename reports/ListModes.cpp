@@ -1,5 +1,7 @@
 // The plain lists of the charge statistics: receivables owing by category with subtotals
 // (mode 5), owners' receivables (mode 7), prepayment offsets (mode 2) and prepayments (mode 3).
+#include <QSet>
+
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
 #include "reports/ReportModes.h"
@@ -122,13 +124,15 @@ ReportGrid prepaymentList(TDm& dm, const ReportRequest& r, RowTicker& t) {
     const QString sql =
         offsets ? QString(
                       "Select BH,FYBH,FYMC,KHXM,JZMJ,CDRQ,CDXM,CDJE,TKRQ,TKLB,YSJE,CQYSJE,"
-                      "CHYSJE From Uvw_2_YSKCD " +
+                      "CHYSJE,YSH From (Select O.*,Z.ZKLB,Z.RWBH From Uvw_2_YSKCD O "
+                      "Left Join Tb_2_ZKJL Z On Z.XH=O.ZKH) V " +
                       r.where.text + " Order By CDRQ,FYFX,XQBH,LDBH,DYXH,LENGTH(FYBH),FYBH,BH")
                 : "Select BH,FYBH,FYMC,KHXM,JZMJ,TKRQ,TKLB,JE,CDJE,SKR,BZ From Uvw_2_YSK " +
                       r.where.text + " Order By TKRQ,FYFX,XQBH,LDBH,DYXH,LENGTH(FYBH),FYBH,BH";
     // Amount columns of the statement, where they go, and which are totalled.
     const QList<int> moneyColumns = offsets ? QList<int>{7, 10, 11, 12} : QList<int>{7, 8};
     QVector<Money> totals(offsets ? 4 : 3);
+    QSet<qint64> prepayments;
     int n = 0;
     dm.forEachRow(" " + sql, r.where.values, [&](const Row& s) {
         const int row = g.addRow();
@@ -136,9 +140,14 @@ ReportGrid prepaymentList(TDm& dm, const ReportRequest& r, RowTicker& t) {
         cells[0] = s.text(0);
         cells[1] = QString::number(++n);
         if (offsets) {
-            for (int c = 1; c < s.size(); ++c)
+            for (int c = 1; c <= 12; ++c)
                 cells[c + 1] = moneyColumns.contains(c) || c == 4 ? plainNumber(s, c) : s.text(c);
-            for (int i = 0; i < 4; ++i) totals[i] += s.money(moneyColumns[i]);
+            for (int i = 0; i < 4; ++i) {
+                // A prepayment offset twice is one prepayment: its amount counts once.
+                if (moneyColumns[i] == 10 && prepayments.contains(s.integer(13))) continue;
+                totals[i] += s.money(moneyColumns[i]);
+            }
+            prepayments.insert(s.integer(13));
         } else {
             const Money balance = s.money(7) - s.money(8);
             for (int c = 1; c <= 8; ++c)

@@ -42,11 +42,22 @@ public:
     OffsetFilter filter() const;
     std::optional<ReportRequest> handedOn() const override;
 
+protected:
+    // The prepayment query TFrm_9_SFTZ is this dialog over the prepayments: its heading, mode
+    // and the date and fee-item columns of its view.
+    struct Kind {
+        QString heading;
+        int mode;
+        QString dateColumn, itemColumn;
+    };
+    TFrm_9_CXCD(Context& ctx, const QString& className, Kind kind);
+
 private:
     // Fills a combo with "text, key" rows; the keys are kept beside the items.
     void fill(Control& combo, QVector<qint64>& keys, const QString& sql);
     static std::optional<qint64> chosenKey(const Control& combo, const QVector<qint64>& keys);
 
+    Kind kind_;
     PlaceCascade places_;
     QVector<qint64> batchKeys_, managerKeys_;
 };
