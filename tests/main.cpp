@@ -18,10 +18,18 @@ static int crashWriter(const char* path) {
     std::_Exit(0);  // no close, no checkpoint
 }
 
+namespace wy::test {
+int paymentKilledMidway(const QString& path);  // payments_test.cpp
+}
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--crash-writer") {
         QCoreApplication app(argc, argv);
         return crashWriter(argv[2]);
+    }
+    if (argc == 3 && std::string(argv[1]) == "--payment-killed-midway") {
+        QCoreApplication app(argc, argv);
+        return wy::test::paymentKilledMidway(QString::fromLocal8Bit(argv[2]));
     }
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

@@ -1,0 +1,136 @@
+-- Prepayments and their offsets against receivables, refunds, their categories, and residents'
+-- complaints, with the two views the prepayment and offset queries read.
+-- Running it again on a file that has them changes nothing.
+
+DROP VIEW IF EXISTS Uvw_2_YSKCD;
+DROP VIEW IF EXISTS Uvw_2_YSK;
+
+-- The owner and house columns are a copy taken when the money was registered. CDJE is what
+-- offsets have taken so far: the balance is JE-CDJE, never stored.
+CREATE TABLE IF NOT EXISTS Tb_2_YSK (
+  BH INTEGER PRIMARY KEY,
+  TKDH VARCHAR(20),
+  TKLB VARCHAR(50),
+  TKRQ VARCHAR(10),
+  PZH VARCHAR(30),
+  SKR VARCHAR(50),
+  JE NUMERIC(18,4) DEFAULT 0,
+  BZ VARCHAR(200) DEFAULT '',
+  YZFH VARCHAR(50),
+  YZXM VARCHAR(50),
+  FWMJ NUMERIC(18,4) DEFAULT 0,
+  FYH INTEGER DEFAULT 0,
+  SFMJ NUMERIC(18,4) DEFAULT 0,
+  CZRK INTEGER DEFAULT 0,
+  FYFX VARCHAR(50),
+  SFXM VARCHAR(50),
+  CDJE NUMERIC(18,4) DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Ix_YSK_FYH ON Tb_2_YSK (FYH);
+CREATE INDEX IF NOT EXISTS Ix_YSK_TKRQ ON Tb_2_YSK (TKRQ);
+
+-- One row per offset posting: the amounts before it as the clerk saw them, and its amount.
+CREATE TABLE IF NOT EXISTS Tb_2_YSKCD (
+  BH INTEGER PRIMARY KEY,
+  YSH INTEGER,
+  ZKH INTEGER,
+  FYH INTEGER,
+  YSJE NUMERIC(18,4) DEFAULT 0,
+  CQYSJE NUMERIC(18,4) DEFAULT 0,
+  CHYSJE NUMERIC(18,4) DEFAULT 0,
+  ZKJE NUMERIC(18,4) DEFAULT 0,
+  CQZKJE NUMERIC(18,4) DEFAULT 0,
+  CDJE NUMERIC(18,4) DEFAULT 0,
+  CDRQ VARCHAR(10),
+  YSXM VARCHAR(100),
+  CDXM VARCHAR(100),
+  Flag INTEGER DEFAULT 1
+);
+CREATE INDEX IF NOT EXISTS Ix_YSKCD_YSH ON Tb_2_YSKCD (YSH);
+CREATE INDEX IF NOT EXISTS Ix_YSKCD_ZKH ON Tb_2_YSKCD (ZKH);
+CREATE INDEX IF NOT EXISTS Ix_YSKCD_FYH ON Tb_2_YSKCD (FYH);
+
+CREATE TABLE IF NOT EXISTS Tb_SYS_YSLB (
+  BH INTEGER PRIMARY KEY,
+  YSLB VARCHAR(50),
+  FXLB VARCHAR(50),
+  MRYS INTEGER DEFAULT 0,
+  BZ VARCHAR(200) DEFAULT ''
+);
+
+-- The columns stand in the order the refund list shows them.
+CREATE TABLE IF NOT EXISTS Tb_2_TK (
+  BH INTEGER PRIMARY KEY,
+  TKDH VARCHAR(20),
+  TKLB VARCHAR(50),
+  TKRQ VARCHAR(10),
+  PZH VARCHAR(30),
+  SKR VARCHAR(50),
+  JE NUMERIC(18,4) DEFAULT 0,
+  BZ VARCHAR(200) DEFAULT '',
+  YZFH VARCHAR(50),
+  YZXM VARCHAR(50),
+  FWMJ NUMERIC(18,4) DEFAULT 0,
+  FYH INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Ix_TK_FYH ON Tb_2_TK (FYH);
+CREATE INDEX IF NOT EXISTS Ix_TK_TKRQ ON Tb_2_TK (TKRQ);
+
+CREATE TABLE IF NOT EXISTS Tb_SYS_TKLB (
+  BH INTEGER PRIMARY KEY,
+  TKLB VARCHAR(50),
+  BZ VARCHAR(200) DEFAULT ''
+);
+
+-- TSBZ1: 0 open, 1 handled. FYH is the house when the address typed is a house number, else 0.
+CREATE TABLE IF NOT EXISTS Tb_2_TouSu (
+  BH INTEGER PRIMARY KEY,
+  TSR VARCHAR(50),
+  ZZ VARCHAR(100),
+  TSRQ VARCHAR(10),
+  TSZT VARCHAR(500),
+  LXFS VARCHAR(50),
+  DJR VARCHAR(50),
+  TSBZ1 INTEGER DEFAULT 0,
+  CLRQ VARCHAR(10) DEFAULT '',
+  CLFF VARCHAR(500) DEFAULT '',
+  CLYJ VARCHAR(500) DEFAULT '',
+  FZR VARCHAR(50) DEFAULT '',
+  FYH INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Ix_TouSu_TSRQ ON Tb_2_TouSu (TSRQ);
+CREATE INDEX IF NOT EXISTS Ix_TouSu_FYH ON Tb_2_TouSu (FYH);
+
+-- One row per prepayment with its house and current owner; a house gone since keeps what was
+-- copied at registration. The register writes no charge task, so RWBH is 0.
+CREATE VIEW Uvw_2_YSK AS
+  SELECT Y.BH, COALESCE(F.FYBH, Y.YZFH) AS FYBH, F.FYMC, COALESCE(K.KHXM, Y.YZXM) AS KHXM,
+         COALESCE(F.JZMJ, Y.FWMJ) AS JZMJ, Y.TKRQ, Y.TKLB, Y.JE, Y.CDJE, Y.SKR, Y.BZ, Y.SFXM,
+         0 AS RWBH, Y.FYH, COALESCE(F.FYFX, Y.FYFX) AS FYFX, F.XQBH, F.LDBH, F.DYBH, F.LCBH,
+         F.DYXH, Y.TKDH, Y.PZH, F.LDXH, A.XQMC, L.LDMC
+  FROM Tb_2_YSK Y
+  LEFT JOIN Tb_FYXX F ON F.BH = Y.FYH
+  LEFT JOIN Tb_SYS_AREA A ON A.BH = F.XQBH
+  LEFT JOIN Tb_SYS_XQLD L ON L.BH = F.LDBH
+  LEFT JOIN Tb_SYS_KHXX K ON K.BH = F.YZBH AND F.YZBH > 0;
+
+-- One row per offset posting with its house, owner (XM, as the offset editor shows it) and
+-- prepayment.
+CREATE VIEW Uvw_2_YSKCD AS
+  SELECT C.BH, F.FYBH, F.FYMC, K.KHXM, COALESCE(K.KHXM, Y.YZXM) AS XM, F.JZMJ, C.CDRQ, C.CDXM,
+         C.CDJE, C.YSXM, Y.TKRQ, Y.TKLB, C.YSJE, C.CQYSJE, C.CHYSJE, F.FYFX, F.XQBH, F.LDBH,
+         F.DYXH, C.YSH, C.ZKH, C.FYH, C.ZKJE, C.CQZKJE, F.DYBH, F.LCBH, F.LDXH, A.XQMC, L.LDMC
+  FROM Tb_2_YSKCD C
+  LEFT JOIN Tb_2_YSK Y ON Y.BH = C.YSH
+  LEFT JOIN Tb_FYXX F ON F.BH = C.FYH
+  LEFT JOIN Tb_SYS_AREA A ON A.BH = F.XQBH
+  LEFT JOIN Tb_SYS_XQLD L ON L.BH = F.LDBH
+  LEFT JOIN Tb_SYS_KHXX K ON K.BH = F.YZBH AND F.YZBH > 0;
+
+-- Keys are never given out twice: deleting a row raises its table's key mark.
+-- key mark: Tb_2_YSK BH
+-- key mark: Tb_2_YSKCD BH
+-- key mark: Tb_SYS_YSLB BH
+-- key mark: Tb_2_TK BH
+-- key mark: Tb_SYS_TKLB BH
+-- key mark: Tb_2_TouSu BH
