@@ -20,7 +20,8 @@ TEST(ListConfigs, HeadersKeysAndStatementsFitTogether) {
         ASSERT_GE(c.keyPos, 1);
         ASSERT_LE(c.keyPos, fields.size());
         EXPECT_EQ(fields[c.keyPos - 1].toStdString(), "BH");
-        EXPECT_NE(c.deleteSql.isEmpty(), c.noDeleteText.isEmpty());
+        // Exactly one way to delete, or a text saying the list does not.
+        EXPECT_EQ(int(!c.deleteSql.isEmpty()) + int(bool(c.deleteWith)) + int(!c.noDeleteText.isEmpty()), 1);
         EXPECT_FALSE(c.modifyEditor.isEmpty());
         // Lists whose table exists already read it.
         const QString table = c.select.section(' ', -1);
