@@ -52,10 +52,8 @@ TFrm_6_NewTS::TFrm_6_NewTS(Context& ctx)
     limitTo(Edt_LXFS, "LXFS");
     limitTo(Edt_DJR, "DJR");
     // Enter in a filled field moves on to the next one, and from the last to 确 定.
-    const std::pair<Control*, Control*> chain[] = {{&Edt_TSR, &Edt_TSFH},
-                                                   {&Edt_TSFH, &Mm_Title},
-                                                   {&Edt_LXFS, &Edt_DJR},
-                                                   {&Edt_DJR, &Btn_OK}};
+    const std::pair<Control*, Control*> chain[] = {
+        {&Edt_TSR, &Edt_TSFH}, {&Edt_TSFH, &Mm_Title}, {&Edt_LXFS, &Edt_DJR}, {&Edt_DJR, &Btn_OK}};
     for (auto [from, to] : chain)
         on(*from, Event::Enter, [this, from, to] {
             if (!from->text().trimmed().isEmpty()) setFocus(*to);
@@ -183,10 +181,9 @@ void TFrm_6_EndTS::Btn_OKClick() {
         Transaction t(dm());
         // Only an open complaint is handled: a second handling, from here or another
         // workstation, finds it handled and changes nothing.
-        dm().exec(
-            "Update Tb_2_TouSu Set CLRQ=?,CLFF=?,CLYJ=?,FZR=?,TSBZ1=1 Where BH=? And TSBZ1=0",
-            {Dat_CLRQ.text().trimmed(), Mm_CLFF.text().trimmed(), Mm_CLYJ.text().trimmed(),
-             Edt_FZR.text().trimmed(), KeyValue.toLongLong()});
+        dm().exec("Update Tb_2_TouSu Set CLRQ=?,CLFF=?,CLYJ=?,FZR=?,TSBZ1=1 Where BH=? And TSBZ1=0",
+                  {Dat_CLRQ.text().trimmed(), Mm_CLFF.text().trimmed(), Mm_CLYJ.text().trimmed(),
+                   Edt_FZR.text().trimmed(), KeyValue.toLongLong()});
         if (dm().affected() != 1) {
             message(QStringLiteral("选中投诉已经处理！"), QStringLiteral("提示"), Icon::Warning);
             return;

@@ -101,8 +101,8 @@ void MoneyRegister::FormShow() {
     }
     StrGrd_Data.endUpdate();
     // Nobody types more than the column takes.
-    for (auto [c, column] : {std::pair{&Edt_YZFH, "YZFH"}, {&Edt_TKDH, "TKDH"},
-                             {&Edt_PZH, "PZH"}, {&Edt_BZ, "BZ"}})
+    for (auto [c, column] :
+         {std::pair{&Edt_YZFH, "YZFH"}, {&Edt_TKDH, "TKDH"}, {&Edt_PZH, "PZH"}, {&Edt_BZ, "BZ"}})
         c->setMaxLength(columnLength(table(), QString::fromLatin1(column)));
     Dat_From.setText(QStringLiteral("2004-10-31"));
     Dat_To.setText(ctx().today());
@@ -153,8 +153,8 @@ void MoneyRegister::New() {
 void MoneyRegister::LookUpHouse() {
     const QString number = Edt_YZFH.text().trimmed();
     if (number.isEmpty()) return;
-    const Rows rows = dm().rows(
-        "Select KHXM,JZMJ,BH,SYMJ,RZRS,FYFX From Uvw_FY_KH Where (FYBH=?)", {number});
+    const Rows rows =
+        dm().rows("Select KHXM,JZMJ,BH,SYMJ,RZRS,FYFX From Uvw_FY_KH Where (FYBH=?)", {number});
     if (rows.isEmpty()) {
         forgetHouse();
         setFocus(Edt_YZFH);
@@ -284,9 +284,9 @@ void MoneyRegister::Refresh() {
         where.text += " And (SKR=?)";
         where.values << Cmb_FindSKR.text().trimmed();
     }
-    const Rows rows = dm().rows("Select " + listColumns() + " From " + table() + where.text +
-                                    " Order by " + listOrder(),
-                                where.values);
+    const Rows rows = dm().rows(
+        "Select " + listColumns() + " From " + table() + where.text + " Order by " + listOrder(),
+        where.values);
     const QStringList columns = listColumns().split(',');
     StrGrd_Data.beginUpdate();
     StrGrd_Data.setRowCount(int(rows.size()) + 2);

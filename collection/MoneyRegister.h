@@ -80,7 +80,9 @@ protected:
     qint64 listKey(int row) const;
     // Fields whose change marks the record as changed.
     void watch(Control& c);
-    void setDirty(bool dirty) { Btn_Save.setEnabled(dirty && Pg_Control.itemIndex() == kEntryPage); }
+    void setDirty(bool dirty) {
+        Btn_Save.setEnabled(dirty && Pg_Control.itemIndex() == kEntryPage);
+    }
     bool loading_ = false;
 
     bool hasUnsavedChanges() const override { return Btn_Save.enabled(); }

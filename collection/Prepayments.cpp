@@ -14,12 +14,10 @@ QString changedMeanwhile() {
 }
 
 // The columns both registers write, in table order, and their values.
-const QString kCommonColumns =
-    QStringLiteral("TKDH,TKLB,TKRQ,PZH,SKR,JE,BZ,YZFH,YZXM,FWMJ,FYH");
+const QString kCommonColumns = QStringLiteral("TKDH,TKLB,TKRQ,PZH,SKR,JE,BZ,YZFH,YZXM,FWMJ,FYH");
 Binds commonValues(const HouseMoneyRecord& r) {
-    return {r.number,  r.category,        r.day,         r.voucher,
-            r.payee,   r.amount.toVariant(), r.remark,   r.houseNo,
-            r.ownerName, r.area.toVariant(), r.house};
+    return {r.number, r.category, r.day,       r.voucher,          r.payee, r.amount.toVariant(),
+            r.remark, r.houseNo,  r.ownerName, r.area.toVariant(), r.house};
 }
 
 QString placeholders(int n) {
@@ -35,9 +33,9 @@ void requireOneRow(TDm& dm) {
 qint64 saveRecord(TDm& dm, const QString& table, const QString& columns, const Binds& values,
                   qint64 key) {
     if (key != 0) {
-        dm.exec("Update " + table + " Set " + QString(columns).replace(',', "=?,") +
-                    "=? Where BH=?",
-                values + Binds{key});
+        dm.exec(
+            "Update " + table + " Set " + QString(columns).replace(',', "=?,") + "=? Where BH=?",
+            values + Binds{key});
         if (dm.affected() == 1) return key;
         if (dm.affected() > 1) throw CounterError(changedMeanwhile());
     } else {
@@ -98,9 +96,8 @@ PostedOffset postOffset(TDm& dm, const OffsetRequest& req) {
     if (req.amount <= Money())
         throw CounterError(QStringLiteral("冲抵金额必须大于0！"), "Edt_CDJE");
     Transaction t(dm);
-    const Rows prepayments =
-        dm.rows("Select JE,CDJE,TKRQ,TKLB From Tb_2_YSK Where BH=? And FYH=?",
-                {req.prepayment, req.house});
+    const Rows prepayments = dm.rows("Select JE,CDJE,TKRQ,TKLB From Tb_2_YSK Where BH=? And FYH=?",
+                                     {req.prepayment, req.house});
     const Rows receivables =
         dm.rows("Select ZKJE,YFJE,ZKYE,ZKZT,ZKMC From Tb_2_ZKJL Where XH=? And FYH=?",
                 {req.receivable, req.house});
@@ -147,15 +144,13 @@ PostedOffset postOffset(TDm& dm, const OffsetRequest& req) {
 
 bool undoOffset(TDm& dm, qint64 posting) {
     Transaction t(dm);
-    const Rows postings =
-        dm.rows("Select YSH,ZKH,CDJE From Tb_2_YSKCD Where BH=?", {posting});
+    const Rows postings = dm.rows("Select YSH,ZKH,CDJE From Tb_2_YSKCD Where BH=?", {posting});
     if (postings.isEmpty()) return false;
     const qint64 prepayment = postings.first().integer("YSH");
     const qint64 receivable = postings.first().integer("ZKH");
     const Money amount = postings.first().money("CDJE");
     const Rows prepayments = dm.rows("Select CDJE From Tb_2_YSK Where BH=?", {prepayment});
-    const Rows receivables =
-        dm.rows("Select YFJE,ZKYE From Tb_2_ZKJL Where XH=?", {receivable});
+    const Rows receivables = dm.rows("Select YFJE,ZKYE From Tb_2_ZKJL Where XH=?", {receivable});
     const QString cannot = QStringLiteral("预收款或应收款已被改动，不能撤销此冲抵！");
     if (prepayments.isEmpty() || receivables.isEmpty()) throw CounterError(cannot);
     const Money offset = prepayments.first().money(0);

@@ -27,8 +27,7 @@ TFrm_4_TZYY::TFrm_4_TZYY(Context& ctx)
     Edt_FYBH.setUpperCase(true);
     Edt_FYBH.setMaxLength(50);
     Edt_CDJE.setMaxLength(18);
-    for (Control* c :
-         {&Edt_XM, &Edt_YSJE, &Edt_CQYSJE, &Edt_CHYSJE, &Edt_ZKJE, &Edt_CQZKJE})
+    for (Control* c : {&Edt_XM, &Edt_YSJE, &Edt_CQYSJE, &Edt_CHYSJE, &Edt_ZKJE, &Edt_CQZKJE})
         c->setReadOnly(true);
     setNumberField(Edt_BH);
     on(Btn_Save, Event::Click, [this] { Post(); });
@@ -150,10 +149,10 @@ void TFrm_4_TZYY::amountTyped() {
     const TypedNumber before = parseTypedNumber(Edt_CQYSJE.text(), kAmountNumber);
     // Text that is not an amount leaves the balance after as it was.
     if (amount.ok() && before.ok())
-        Edt_CHYSJE.setText(amount.units == 0
-                               ? Edt_CQYSJE.text()
-                               : (Money::fromUnits(before.units) - Money::fromUnits(amount.units))
-                                     .toString());
+        Edt_CHYSJE.setText(
+            amount.units == 0
+                ? Edt_CQYSJE.text()
+                : (Money::fromUnits(before.units) - Money::fromUnits(amount.units)).toString());
     else if (amount.error == NumberError::Empty)
         Edt_CHYSJE.setText(Edt_CQYSJE.text());
     evaluate();

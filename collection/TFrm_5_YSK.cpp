@@ -9,8 +9,8 @@ namespace wy {
 WY_REGISTER_WINDOW(TFrm_5_YSK);
 
 TFrm_5_YSK::TFrm_5_YSK(Context& ctx)
-    : MoneyRegister(ctx, "TFrm_5_YSK", QStringLiteral("预收款管理"), "Edt_TKRQ",
-                    ControlKind::Edit, QStringLiteral("预收日期:")),
+    : MoneyRegister(ctx, "TFrm_5_YSK", QStringLiteral("预收款管理"), "Edt_TKRQ", ControlKind::Edit,
+                    QStringLiteral("预收日期:")),
       Cmb_SFXM(add(ControlKind::Combo, "Cmb_SFXM", QStringLiteral("收费项目:"))),
       Edt_SFMJ(add(ControlKind::Edit, "Edt_SFMJ", QStringLiteral("收费面积:"))),
       Edt_CZRK(add(ControlKind::Edit, "Edt_CZRK", QStringLiteral("常住人口:"))),

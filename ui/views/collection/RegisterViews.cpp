@@ -67,11 +67,11 @@ void buildRegister(Window& w, QWidget* host, const QStringList& tools, const QSt
 }
 
 void buildPrepayments(Window& w, QWidget* host) {
-    buildRegister(w, host, {"Btn_Add", "Btn_Delete", "Btn_Save", "Btn_Refresh", "Btn_Close"},
-                  {"Edt_YZFH", "Edt_TKDH", "Edt_YZXM", "Cmb_TKLB", "Edt_TKRQ", "Edt_FWMJ",
-                   "Edt_PZH", "Cmb_SKR", "Edt_JE", "Edt_BZ", "Cmb_SFXM", "Edt_SFMJ", "Edt_CZRK",
-                   "Edt_FYFX"},
-                  {});
+    buildRegister(
+        w, host, {"Btn_Add", "Btn_Delete", "Btn_Save", "Btn_Refresh", "Btn_Close"},
+        {"Edt_YZFH", "Edt_TKDH", "Edt_YZXM", "Cmb_TKLB", "Edt_TKRQ", "Edt_FWMJ", "Edt_PZH",
+         "Cmb_SKR", "Edt_JE", "Edt_BZ", "Cmb_SFXM", "Edt_SFMJ", "Edt_CZRK", "Edt_FYFX"},
+        {});
 }
 
 void buildRefunds(Window& w, QWidget* host) {
