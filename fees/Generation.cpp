@@ -99,6 +99,216 @@ Generation computeByBasis(TDm& dm, const GenerationRequest& req,
     return g;
 }
 
+namespace {
+constexpr const char* kTierColumns =
+    "Tb_SYS_CYZY.YL,Tb_SYS_CYZY.DJ,Tb_SYS_CYZY.YLZ1,Tb_SYS_CYZY.DJZ1,Tb_SYS_CYZY.YLZ2,"
+    "Tb_SYS_CYZY.DJZ2,Tb_SYS_CYZY.YLZ3,Tb_SYS_CYZY.DJZ3,Tb_SYS_CYZY.YLZ4,Tb_SYS_CYZY.DJZ4,"
+    "Tb_SYS_CYZY.YLZ5,Tb_SYS_CYZY.DJZ5";
+
+TierTable tierTable(const Row& s) {
+    TierTable t;
+    t.defaultPrice = s.money("SFDJ");
+    for (int i = 0; i < 6; ++i) {
+        const QString suffix = i == 0 ? QString() : "Z" + QString::number(i);
+        t.bounds[size_t(i)] = s.decimal("YL" + suffix);
+        t.prices[size_t(i)] = s.money("DJ" + suffix);
+    }
+    return t;
+}
+
+GeneratedStandard meteredStandard(const Row& s, const QString& houses) {
+    GeneratedStandard st;
+    st.feeItem = s.text("KXLB");
+    st.name = s.text("BZMC");
+    st.basis = s.text("JSBL1");
+    st.price = s.money("SFDJ");
+    st.houses = houses;
+    st.coefficient = s.decimal("FTXS");
+    return st;
+}
+
+// The scope of a standard and its applicable-houses word over a reading's house column.
+QString scopeCondition(const QString& houseColumn, const QString& housesWord, Binds& binds,
+                       qint64 standard) {
+    QString where = " And (" + houseColumn + " In (Select FYH From Tb_2_AZBZ Where BZBH=?))";
+    binds << standard;
+    if (housesWord != QStringLiteral("全部业主") && !housesWord.isEmpty()) {
+        where += " And (FYFX=?)";
+        binds << housesWord;
+    }
+    return where;
+}
+
+QStringList feeItemsOf(const GenerationRequest& req) {
+    QStringList items;
+    for (const MeteredCategory& c : req.categories)
+        if (!c.feeItem.isEmpty() && !items.contains(c.feeItem)) items << c.feeItem;
+    return items;
+}
+
+QString placeholders(qsizetype n) {
+    QStringList q;
+    for (qsizetype i = 0; i < n; ++i) q << "?";
+    return q.join(',');
+}
+}  // namespace
+
+Generation computeMetered(TDm& dm, const GenerationRequest& req,
+                          const std::function<bool()>& cancelled) {
+    Generation g;
+    const QStringList items = feeItemsOf(req);
+    if (items.isEmpty()) return g;
+    Binds itemBinds;
+    for (const QString& i : items) itemBinds << i;
+    // One (standard, category) pair per category whose fee item is the standard's own, even a
+    // category not chosen in the wizard (its rows then carry no summary text).
+    const Rows pairs = dm.rows(
+        "Select Tb_SYS_CYZY.BZMC,Tb_SYS_CYZY.JSBL1,Tb_SYS_CYZY.SFDJ,Tb_SYS_CYZY.BZDX,"
+        "Tb_SYS_CYZY.BH,Tb_SYS_CYZY.FTXS,Tb_SYS_FBLB.FBMC,Tb_SYS_CYZY.KXLB,Tb_SYS_FBLB.MRDJ," +
+            QString(kTierColumns) +
+            " From Tb_SYS_CYZY Inner Join Tb_SYS_FBLB On Tb_SYS_FBLB.SFFX=Tb_SYS_CYZY.KXLB "
+            "Where (Tb_SYS_CYZY.BJ=0) And (Tb_SYS_CYZY.JSBL1=?) And (Tb_SYS_CYZY.KXLB In (" +
+            placeholders(items.size()) + ")) Order By Tb_SYS_FBLB.BH,Tb_SYS_CYZY.BH",
+        Binds{QStringLiteral("抄表数字")} + itemBinds);
+    for (const Row& s : pairs) {
+        GeneratedStandard st = meteredStandard(s, s.text("BZDX"));
+        const QString category = s.text("FBMC");
+        QString summaryText;
+        for (const MeteredCategory& c : req.categories)
+            if (c.category == category) summaryText = c.summaryText;
+        const TierTable tiers = tierTable(s);
+        const int months = int(s.integer("MRDJ"));
+        Binds binds{req.readingBatch, category};
+        const QString where = "Where (RWBH=?) And (FYH<>0) And (FBMC=?) And (FYH In " +
+                              req.houseRange() + ")" +
+                              scopeCondition("FYH", st.houses, binds, s.integer("BH"));
+        const int index = int(g.standards.size());
+        const Rows readings =
+            dm.rows("Select KHBH,FYH,FYBH,FYMC,KHXM,JZMJ,SYMJ,RZRS,SCDS,BCDS From Uvw_2_CBJL " +
+                        where + " Order By XQBH,LDBH,FYFX,DYBH,FYBH,XH",
+                    binds);
+        for (const Row& h : readings) {
+            if (cancelled && cancelled()) return {};
+            GeneratedRow r;
+            r.standard = index;
+            r.house = h.integer("FYH");
+            r.owner = h.integer("KHBH");
+            r.feeItem = st.feeItem;
+            r.houseNumber = h.text("FYBH");
+            r.houseName = h.text("FYMC");
+            r.ownerName = h.text("KHXM");
+            r.area = h.decimal("JZMJ");
+            r.summaryText = summaryText;
+            r.category = category;
+            r.previous = h.decimal("SCDS");
+            r.current = h.decimal("BCDS");
+            r.price = st.price;
+            r.coefficient = st.coefficient;
+            const Decimal consumption = r.current - r.previous;
+            if (consumption < Decimal())
+                g.problems << QStringLiteral("房号%1的%2本期读数小于上期读数，应收额按0计算")
+                                  .arg(r.houseNumber, category);
+            const RowAmounts a = meteredAmounts(tieredAmount(tiers, consumption, months),
+                                                st.coefficient, req.precision);
+            r.base = a.base;
+            r.apportioned = a.apportioned;
+            r.total = a.total;
+            st.area += h.decimal("JZMJ");
+            st.chargedArea += h.decimal("SYMJ");
+            st.residents += h.integer("RZRS");
+            g.rows.push_back(r);
+        }
+        g.standards.push_back(st);
+    }
+    resum(g);
+    return g;
+}
+
+Generation computeShared(TDm& dm, const GenerationRequest& req,
+                         const std::function<bool()>& cancelled) {
+    Generation g;
+    const QStringList items = feeItemsOf(req);
+    if (items.isEmpty()) return g;
+    Binds itemBinds;
+    for (const QString& i : items) itemBinds << i;
+    // The total/shared meters read in the batch, with the metered standards of their fee item.
+    const Rows pairs = dm.rows(
+        "Select Tb_SYS_CYZY.BZMC,Tb_SYS_CYZY.JSBL1,Tb_SYS_CYZY.SFDJ,Tb_SYS_CYZY.BZDX,"
+        "Tb_SYS_CYZY.BH,Tb_SYS_CYZY.FTXS,Tb_SYS_CYZY.KXLB,M.BH As FBH,M.FBMC,M.FBBZ1,"
+        "C.SCDS,C.BCDS,COALESCE(L.MRDJ,0) As MRDJ," +
+            QString(kTierColumns) +
+            " From Tb_2_FBXX M Join Tb_2_CBJL C On C.FBBH=M.BH And C.RWBH=? "
+            "Join Tb_SYS_CYZY On Tb_SYS_CYZY.KXLB=M.SFFX Left Join Tb_SYS_FBLB L On L.BH=M.LBBH "
+            "Where (M.FBXZ<>?) And (Tb_SYS_CYZY.BJ=0) And (Tb_SYS_CYZY.JSBL1=?) And (M.SFFX In (" +
+            placeholders(items.size()) + ")) Order By M.SFFX,Tb_SYS_CYZY.BH,M.BH",
+        Binds{req.readingBatch, QStringLiteral("户表"), QStringLiteral("抄表数字")} + itemBinds);
+    for (const Row& s : pairs) {
+        GeneratedStandard st = meteredStandard(s, s.text("BZDX"));
+        st.name += "（" + s.text("FBMC") + "）";
+        QString summaryText;
+        for (const MeteredCategory& c : req.categories)
+            if (c.feeItem == st.feeItem) summaryText = c.summaryText;
+        st.coefficient = s.decimal("FBBZ1");
+        const Decimal previous = s.decimal("SCDS"), current = s.decimal("BCDS");
+        const Decimal consumption = current - previous;
+        if (consumption < Decimal())
+            g.problems
+                << QStringLiteral("%1本期读数小于上期读数，分摊额按0计算").arg(s.text("FBMC"));
+        const Money meterAmount = tieredAmount(tierTable(s), consumption, int(s.integer("MRDJ")));
+        // Each sharing house pays the meter's amount times the meter's coefficient, all of it
+        // apportioned: it has no consumption of its own on this meter.
+        const Rounding shown = Rounding::halfAwayTo(req.precision);
+        const Money part = meterAmount.times(st.coefficient, Rounding::HalfAwayTo4).rounded(shown);
+        Binds binds{s.integer("FBH")};
+        const QString where = "Where (BH In (Select FYH From Tb_2_AZDX Where FBBH=?)) And (BH In " +
+                              req.houseRange() + ")" +
+                              scopeCondition("BH", st.houses, binds, s.integer("BH"));
+        const int index = int(g.standards.size());
+        const Rows houses = dm.rows("Select BH,KHBH,FYBH,FYMC,KHXM,JZMJ,SYMJ,RZRS From Uvw_FY_KH " +
+                                        where + " Order By XQBH,LDBH,FYFX,DYBH,FYBH",
+                                    binds);
+        for (const Row& h : houses) {
+            if (cancelled && cancelled()) return {};
+            GeneratedRow r;
+            r.standard = index;
+            r.house = h.integer("BH");
+            r.owner = h.integer("KHBH");
+            r.feeItem = st.feeItem;
+            r.houseNumber = h.text("FYBH");
+            r.houseName = h.text("FYMC");
+            r.ownerName = h.text("KHXM");
+            r.area = h.decimal("JZMJ");
+            r.summaryText = summaryText;
+            r.category = s.text("FBMC");
+            r.previous = previous;
+            r.current = current;
+            r.price = st.price;
+            r.coefficient = st.coefficient;
+            r.apportioned = part;
+            r.total = part;
+            st.area += h.decimal("JZMJ");
+            st.chargedArea += h.decimal("SYMJ");
+            st.residents += h.integer("RZRS");
+            g.rows.push_back(r);
+        }
+        g.standards.push_back(st);
+    }
+    resum(g);
+    return g;
+}
+
+Generation computeGeneration(TDm& dm, const GenerationRequest& req,
+                             const std::function<bool()>& cancelled) {
+    switch (req.mode) {
+        case 1:
+            return computeMetered(dm, req, cancelled);
+        case 2:
+            return computeShared(dm, req, cancelled);
+        default:
+            return computeByBasis(dm, req, cancelled);
+    }
+}
+
 void resum(Generation& g) {
     for (GeneratedStandard& s : g.standards) {
         s.count = 0;
@@ -124,7 +334,7 @@ bool postedBefore(TDm& dm, const GenerationRequest& req, const Generation& g) {
 
 PostingResult postGeneration(TDm& dm, const GenerationRequest& req, const Generation& g,
                              const QString& operatorName, const QString& today,
-                             const QString& timeNow) {
+                             const QString& timeNow, const std::function<void(int)>& posted) {
     PostingResult out;
     Transaction t(dm);
     // The keys are read under the write lock the transaction holds, so a counter or another
@@ -172,6 +382,7 @@ PostingResult postGeneration(TDm& dm, const GenerationRequest& req, const Genera
                     req.year,
                     out.posting});
         ++out.inserted;
+        if (posted) posted(out.inserted);
     }
     BulkInsert log(dm,
                    "Insert Into Tb_SYS_SFLOG (SFFX,BZMC,SFDJ,JSCS,BZDX,ZHS,JZMJ,SFMJ,RZRS,"

@@ -14,15 +14,23 @@ namespace wy {
 
 class TDm;
 
+// Metered: one meter category row of the wizard: its fee item, category and summary text.
+struct MeteredCategory {
+    QString feeItem;
+    QString category;
+    QString summaryText;
+};
+
 struct GenerationRequest {
     int mode = 3;             // 1 household meters, 2 total/public meters, 3 by basis
     QList<qint64> buildings;  // the chosen buildings (BH of Tb_SYS_XQLD), in list order
     QString buildingNames;    // their LDMC, each followed by a blank
     int year = 0;
-    qint64 summary = 0;       // BH of Tb_2_SFRW, 0 for none
-    qint64 readingBatch = 0;  // BH of Tb_2_CBRW, 0 for none
-    QString feeItem;          // by basis: the fee item
-    QString summaryText;      // by basis: the typed summary text
+    qint64 summary = 0;                       // BH of Tb_2_SFRW, 0 for none
+    qint64 readingBatch = 0;                  // BH of Tb_2_CBRW, 0 for none
+    QString feeItem;                          // by basis: the fee item
+    std::vector<MeteredCategory> categories;  // metered: the wizard's category rows
+    QString summaryText;                      // by basis: the typed summary text
     QDate from, to;
     bool prorate = false;
     int precision = 2;
@@ -70,6 +78,24 @@ struct Generation {
 Generation computeByBasis(TDm& dm, const GenerationRequest& request,
                           const std::function<bool()>& cancelled = {});
 
+// Household meters: each reading of the batch in the range and in the scope of each metered
+// standard of a chosen category's fee item, priced under the standard's tiers (with the months
+// per reading of the category) and its coefficient. A reading below its base is charged 0 and
+// reported; a meter without a reading in the batch gives no row.
+Generation computeMetered(TDm& dm, const GenerationRequest& request,
+                          const std::function<bool()>& cancelled = {});
+
+// Total and shared meters: the consumption of each such meter read in the batch is priced under
+// the tiers of the metered standards of its fee item, and each house that shares the meter (in
+// the range and the standard's scope) is charged that amount times the meter's coefficient, as
+// its apportioned part (the base is 0).
+Generation computeShared(TDm& dm, const GenerationRequest& request,
+                         const std::function<bool()>& cancelled = {});
+
+// The computation the request's mode asks for.
+Generation computeGeneration(TDm& dm, const GenerationRequest& request,
+                             const std::function<bool()>& cancelled = {});
+
 // Recomputes a standard's sums from its rows (after the operator overwrote totals).
 void resum(Generation& g);
 
@@ -79,9 +105,10 @@ struct PostingResult {
 };
 // Posts the rows as receivables and one log row per standard, in one transaction; receivable
 // keys are taken under the write lock. Throws on a database error (nothing is posted).
+// `posted(n)` is told after each row; what it throws (a cancel) rolls the posting back.
 PostingResult postGeneration(TDm& dm, const GenerationRequest& request, const Generation& g,
                              const QString& operatorName, const QString& today,
-                             const QString& timeNow);
+                             const QString& timeNow, const std::function<void(int)>& posted = {});
 
 // Whether receivables of the same summary, fee item and reading batch were posted before.
 bool postedBefore(TDm& dm, const GenerationRequest& request, const Generation& g);

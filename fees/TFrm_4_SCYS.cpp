@@ -161,9 +161,15 @@ void TFrm_4_SCYS::Btn_SFRWClick() {
 void TFrm_4_SCYS::fillCategoryGrid() {
     StrGrd_ZY.setRowCount(1);
     if (Cmb_FBLB.text() == kShared) {
-        const QString item =
-            dm().tableExists("Tb_2_FBXX") ? dm().text("Select SFFX From Tb_2_FBXX") : QString();
-        StrGrd_ZY.setRow(1, {"1", item, QStringLiteral("总表/公共表"), QStringLiteral("分摊费用")});
+        // One row per fee item the total and shared meters carry (the per-house meters' fee
+        // items are not theirs to apportion).
+        if (!dm().tableExists("Tb_2_FBXX")) return;
+        int row = 0;
+        for (const Row& r :
+             dm().rows("Select SFFX From Tb_2_FBXX Where FBXZ<>? Group By SFFX Order By Min(BH)",
+                       {QStringLiteral("户表")}))
+            StrGrd_ZY.setRow(
+                ++row, {"1", r.text(0), QStringLiteral("总表/公共表"), QStringLiteral("分摊费用")});
         return;
     }
     if (!dm().tableExists("Tb_SYS_FBLB")) return;
@@ -292,6 +298,11 @@ void TFrm_4_SCYS::openComputation() {
     }
     const int s = Cmb_SFRW.itemIndex();
     const int b = Cmb_CBRW.itemIndex();
+    QVariantList categories;
+    for (int r = 1; metered() && r < StrGrd_ZY.rowCount(); ++r)
+        if (!StrGrd_ZY.cell(0, r).isEmpty())
+            categories << QVariant(QStringList{StrGrd_ZY.cell(1, r), StrGrd_ZY.cell(2, r),
+                                               StrGrd_ZY.cell(3, r).trimmed()});
     openWindow("TFrm_4_YSSS", {{"Mode", metered() ? (Cmb_FBLB.text() == kShared ? 2 : 1) : 3},
                                {"LDBH", buildings.join(',')},
                                {"LDMC", names},
@@ -299,6 +310,7 @@ void TFrm_4_SCYS::openComputation() {
                                {"RWBH", s >= 0 ? summaries_[s] : 0},
                                {"CBRW", b >= 0 ? batches_[b] : 0},
                                {"SFFX", Cmb_SFFX.text()},
+                               {"Categories", categories},
                                {"YSZY", Edt_YSZY.text().trimmed()},
                                {"DateFrom", Dat_From.text().left(10)},
                                {"DateTo", Dat_To.text().left(10)},

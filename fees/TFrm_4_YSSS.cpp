@@ -1,8 +1,10 @@
 #include "fees/TFrm_4_YSSS.h"
 
+#include "core/Job.h"
 #include "db/TDm.h"
 #include "fees/FeeMath.h"
 #include "forms/CellValues.h"
+#include "metering/Quantity.h"
 
 namespace wy {
 
@@ -10,6 +12,10 @@ WY_REGISTER_WINDOW(TFrm_4_YSSS);
 
 namespace {
 constexpr NumberFormat kTotal{4, true};
+}
+
+QString TFrm_4_YSSS::totalCaption() const {
+    return metered() ? QStringLiteral("合计金额￥") : QStringLiteral("应收总计");
 }
 
 TFrm_4_YSSS::TFrm_4_YSSS(Context& ctx)
@@ -33,6 +39,20 @@ TFrm_4_YSSS::TFrm_4_YSSS(Context& ctx)
     input("RWBH", [this](const QVariant& v) { request.summary = v.toLongLong(); });
     input("CBRW", [this](const QVariant& v) { request.readingBatch = v.toLongLong(); });
     input("SFFX", [this](const QVariant& v) { request.feeItem = v.toString(); });
+    // The wizard's category rows: a list of [fee item, category, summary text], or as text
+    // "fee item|category|summary;…".
+    input("Categories", [this](const QVariant& v) {
+        request.categories.clear();
+        QList<QStringList> rows;
+        if (v.typeId() == QMetaType::QVariantList) {
+            for (const QVariant& r : v.toList()) rows << r.toStringList();
+        } else {
+            for (const QString& r : v.toString().split(';', Qt::SkipEmptyParts))
+                rows << r.split('|');
+        }
+        for (const QStringList& r : rows)
+            request.categories.push_back({r.value(0), r.value(1), r.value(2)});
+    });
     input("YSZY", [this](const QVariant& v) { request.summaryText = v.toString(); });
     input("DateFrom", [this](const QVariant& v) {
         request.from = QDate::fromString(v.toString(), Qt::ISODate);
@@ -48,12 +68,34 @@ TFrm_4_YSSS::TFrm_4_YSSS(Context& ctx)
          QStringLiteral("户数"), QStringLiteral("建筑面积"), QStringLiteral("收费面积"),
          QStringLiteral("人口"), QStringLiteral("应收额"), QStringLiteral("分摊额"),
          QStringLiteral("合计额"), QStringLiteral("系数"), QStringLiteral("楼栋")});
-    StrGrd_Data.setColCount(cCount);
+    on(Btn_Refresh, Event::Click, [this] { Btn_RefreshClick(); });
+    on(Btn_PLSC, Event::Click, [this] { Btn_PLSCClick(); });
+    on(Btn_QXPL, Event::Click, [this] { Btn_QXPLClick(); });
+    on(Btn_Close, Event::Click, [this] { Close(); });
+    on(StrGrd_Data, Event::Change, [this](const EventArgs& a) { totalEdited(a); });
+}
+
+void TFrm_4_YSSS::layGrid() {
+    StrGrd_Data.setColCount(metered() ? int(mCount) : int(cCount));
     StrGrd_Data.setRowCount(1);
     StrGrd_Data.setFixedRows(1);
     // Only the total can be overwritten.
-    StrGrd_Data.setFixedCols(cTotal);
+    StrGrd_Data.setFixedCols(totalColumn());
     StrGrd_Data.setEditableCells(true);
+    if (metered()) {
+        StrGrd_Data.setRow(
+            0, {QStringLiteral("房编"), QStringLiteral("业编"), QStringLiteral("费项"),
+                QStringLiteral("序"), QStringLiteral("房号"), QStringLiteral("全称"),
+                QStringLiteral("业主姓名"), QStringLiteral("应收摘要"), QStringLiteral("费表"),
+                QStringLiteral("上期读数"), QStringLiteral("本期读数"), QStringLiteral("单价￥"),
+                QStringLiteral("分摊系数"), QStringLiteral("应收金额￥"),
+                QStringLiteral("分摊金额￥"), QStringLiteral("合计金额￥")});
+        QList<int> hidden{mHouse, mOwner, mFeeItem, mCoefficient};
+        // Household meters keep the apportioned part hidden; for shared meters it is the amount.
+        if (request.mode == 1) hidden << mApportioned;
+        for (int c : hidden) StrGrd_Data.setColWidth(c, 0);
+        return;
+    }
     StrGrd_Data.setRow(
         0, {QStringLiteral("房号"), QStringLiteral("业好"), QStringLiteral("序"),
             QStringLiteral("房源号"), QStringLiteral("全称"), QStringLiteral("业主姓名"),
@@ -62,14 +104,10 @@ TFrm_4_YSSS::TFrm_4_YSSS(Context& ctx)
             QStringLiteral("应收总计")});
     for (int c : {int(cHouse), int(cOwner), int(cNo), int(cCoefficient)})
         StrGrd_Data.setColWidth(c, 0);
-    on(Btn_Refresh, Event::Click, [this] { Btn_RefreshClick(); });
-    on(Btn_PLSC, Event::Click, [this] { Btn_PLSCClick(); });
-    on(Btn_QXPL, Event::Click, [this] { Btn_QXPLClick(); });
-    on(Btn_Close, Event::Click, [this] { Close(); });
-    on(StrGrd_Data, Event::Change, [this](const EventArgs& a) { totalEdited(a); });
 }
 
 void TFrm_4_YSSS::FormShow() {
+    layGrid();
     Btn_PLSC.setEnabled(false);
     Btn_QXPL.setEnabled(false);
 }
@@ -79,15 +117,24 @@ void TFrm_4_YSSS::Btn_RefreshClick() {
     StrGrd_Data.setRowCount(1);
     Lv_Hint.clearRows();
     Btn_PLSC.setEnabled(false);
-    if (request.mode == 2) {
-        message(QStringLiteral("！"));
+    // A whole office's houses are computed off the screen thread; a cancel leaves the grid empty.
+    Generation computed;
+    Job job;
+    job.title = QStringLiteral("正在计算应收费用...");
+    job.work = [&, req = request](TDm& jobDm, JobProgress& progress) {
+        int done = 0;
+        computed = computeGeneration(jobDm, req, [&] {
+            progress.advance(++done);
+            return false;
+        });
+    };
+    const JobOutcome outcome = shell().runJob(dm(), job);
+    if (outcome.end == JobOutcome::Canceled) return;
+    if (outcome.end == JobOutcome::Failed) {
+        message(outcome.error, QStringLiteral("错误"), Icon::Error);
         return;
     }
-    if (request.mode != 3) {
-        message(QStringLiteral("抄表数据尚未安装，暂不能按抄表数字计算。"));
-        return;
-    }
-    generation_ = computeByBasis(dm(), request);
+    generation_ = std::move(computed);
     showGeneration();
     showStandards();
     if (!generation_.problems.isEmpty())
@@ -102,6 +149,15 @@ void TFrm_4_YSSS::showGeneration() {
     int n = 0;
     for (const GeneratedRow& r : generation_.rows) {
         ++n;
+        if (metered()) {
+            StrGrd_Data.setRow(
+                n, {QString::number(r.house), QString::number(r.owner), r.feeItem,
+                    QString::number(n), r.houseNumber, r.houseName, r.ownerName, r.summaryText,
+                    r.category, quantityText(r.previous), quantityText(r.current), r.price.toSql(),
+                    fixed::plainText(r.coefficient.units()), shownAmount(r.base, p),
+                    shownAmount(r.apportioned, p), shownAmount(r.total, p)});
+            continue;
+        }
         StrGrd_Data.setRow(
             n, {QString::number(r.house), QString::number(r.owner), QString::number(n),
                 r.houseNumber, r.houseName, r.ownerName, r.area.toString(2), r.summaryText,
@@ -126,10 +182,9 @@ void TFrm_4_YSSS::showStandards() {
 }
 
 void TFrm_4_YSSS::totalEdited(const EventArgs& a) {
-    if (a.col != cTotal || a.row < 1) return;
+    if (a.col != totalColumn() || a.row < 1) return;
     try {
-        cellMoney(StrGrd_Data.cell(cTotal, a.row), kTotal, cTotal, a.row,
-                  QStringLiteral("应收总计"));
+        cellMoney(StrGrd_Data.cell(a.col, a.row), kTotal, a.col, a.row, totalCaption());
     } catch (const CellError& e) {
         message(QString::fromStdString(e.what()), QStringLiteral("提示"), Icon::Warning);
     }
@@ -138,8 +193,8 @@ void TFrm_4_YSSS::totalEdited(const EventArgs& a) {
 void TFrm_4_YSSS::readTotals() {
     for (size_t i = 0; i < generation_.rows.size(); ++i) {
         const int row = int(i) + 1;
-        generation_.rows[i].total = cellMoney(StrGrd_Data.cell(cTotal, row), kTotal, cTotal, row,
-                                              QStringLiteral("应收总计"));
+        generation_.rows[i].total = cellMoney(StrGrd_Data.cell(totalColumn(), row), kTotal,
+                                              totalColumn(), row, totalCaption());
     }
     resum(generation_);
 }
@@ -156,14 +211,23 @@ void TFrm_4_YSSS::Btn_PLSCClick() {
     if (postedBefore(dm(), request, generation_) &&
         !askYesNo(QStringLiteral("本应收摘要和费项已经生成过应收帐，确实要再生成一次吗？")))
         return;
-    try {
-        const PostingResult r = postGeneration(dm(), request, generation_, login().OperatorName,
-                                               ctx().today(), ctx().timeNow());
-        lastPosting_ = r.posting;
-    } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+    // Posted off the screen thread in one transaction: a cancel posts nothing.
+    PostingResult posted;
+    Job job;
+    job.title = QStringLiteral("正在生成应收明细账...");
+    job.maximum = int(generation_.rows.size());
+    job.work = [&, req = request, who = login().OperatorName, today = ctx().today(),
+                now = ctx().timeNow()](TDm& jobDm, JobProgress& progress) {
+        posted = postGeneration(jobDm, req, generation_, who, today, now,
+                                [&progress](int n) { progress.advance(n); });
+    };
+    const JobOutcome outcome = shell().runJob(dm(), job);
+    if (outcome.end == JobOutcome::Canceled) return;
+    if (outcome.end == JobOutcome::Failed) {
+        message(outcome.error, QStringLiteral("错误"), Icon::Error);
         return;
     }
+    lastPosting_ = posted.posting;
     showStandards();
     Btn_PLSC.setEnabled(false);
     Btn_QXPL.setEnabled(true);

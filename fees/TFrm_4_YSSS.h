@@ -44,8 +44,32 @@ public:
         cTotal,
         cCount
     };
+    // Grid columns of the metered layout.
+    enum MeteredCol {
+        mHouse,
+        mOwner,
+        mFeeItem,
+        mNo,
+        mNumber,
+        mName,
+        mOwnerName,
+        mSummary,
+        mCategory,
+        mPrevious,
+        mCurrent,
+        mPrice,
+        mCoefficient,
+        mBase,
+        mApportioned,
+        mTotal,
+        mCount
+    };
 
 private:
+    bool metered() const { return request.mode != 3; }
+    int totalColumn() const { return metered() ? int(mTotal) : int(cTotal); }
+    void layGrid();
+    QString totalCaption() const;
     void showGeneration();
     void showStandards();
     void totalEdited(const EventArgs& a);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "ui/QtShell.h"
 
@@ -153,8 +154,10 @@ std::unique_ptr<Progress> TestShell::progress(const QString& title, int maximum)
 JobOutcome TestShell::runJob(TDm& dm, const Job& job) {
     progressShown.emplace_back(job.title, job.maximum);
     JobProgress progress(job.maximum);
-    progress.watcher = [this, &progress](int done) {
-        if (cancelJobAt >= 0 && done >= cancelJobAt) progress.cancel();
+    // "cancel job at N" is about the next job only.
+    const int cancelAt = std::exchange(cancelJobAt, -1);
+    progress.watcher = [cancelAt, &progress](int done) {
+        if (cancelAt >= 0 && done >= cancelAt) progress.cancel();
     };
     jobOutcomes.push_back(runJobOn(dm.jobOptions(), job, progress));
     return jobOutcomes.back();

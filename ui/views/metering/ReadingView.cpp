@@ -1,9 +1,7 @@
 // The reading window: the batch, category and place lists over the reading grid. Typing a
 // reading and pressing Enter goes to the same column of the next house, ready to type (Tab
 // still moves along the row); a row whose reading decreases is painted at once.
-#include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -13,6 +11,7 @@
 #include "ui/GridView.h"
 #include "ui/ViewRegistry.h"
 #include "ui/Widgets.h"
+#include "ui/views/forms/EnterGoesDown.h"
 #include "ui/views/forms/PlaceRow.h"
 
 namespace wy::ui {
@@ -29,41 +28,6 @@ public:
         if (!flag.isEmpty()) p->fillRect(option.rect, QColor(255, 205, 205));
         GridDelegate::paint(p, option, index);
     }
-};
-
-// Enter in the grid (typing or not) moves to the same column of the next row and opens it.
-class EnterGoesDown : public QObject {
-public:
-    explicit EnterGoesDown(QTableView* table) : QObject(table), table_(table) {
-        qApp->installEventFilter(this);
-    }
-    ~EnterGoesDown() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || (w != table_ && !table_->isAncestorOf(w))) return false;
-        if (w != table_) {
-            // The cell's editor: hand its text to the grid and close it, as Tab would.
-            QMetaObject::invokeMethod(table_, "commitData", Q_ARG(QWidget*, w));
-            QMetaObject::invokeMethod(
-                table_, "closeEditor", Q_ARG(QWidget*, w),
-                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-        }
-        const QModelIndex at = table_->currentIndex();
-        const QModelIndex next = at.isValid() ? at.sibling(at.row() + 1, at.column()) : at;
-        if (next.isValid()) {
-            table_->setCurrentIndex(next);
-            if (next.flags() & Qt::ItemIsEditable) table_->edit(next);
-        }
-        return true;
-    }
-
-private:
-    QTableView* table_;
 };
 
 void buildReading(Window& w, QWidget* host) {
