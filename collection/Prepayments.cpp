@@ -1,6 +1,6 @@
 #include "collection/Prepayments.h"
 
-#include "collection/RentWriteBack.h"
+#include "fees/ReceivableHooks.h"
 #include "db/TDm.h"
 
 namespace wy {
@@ -137,7 +137,8 @@ PostedOffset postOffset(TDm& dm, const OffsetRequest& req) {
             {paidAfter.toVariant(), out.receivableAfter.toVariant(), req.receivable,
              paid.toVariant(), outstanding.toVariant()});
     requireOneRow(dm);
-    writeBackRentSchedule(dm, req.receivable, paidAfter);
+    // A rent receivable's schedule follows its paid amount.
+    receivableChanged(dm, req.receivable);
     t.commit();
     return out;
 }
@@ -167,7 +168,7 @@ bool undoOffset(TDm& dm, qint64 posting) {
             {paidAfter.toVariant(), (outstanding + amount).toVariant(), receivable,
              paid.toVariant(), outstanding.toVariant()});
     requireOneRow(dm);
-    writeBackRentSchedule(dm, receivable, paidAfter);
+    receivableChanged(dm, receivable);
     t.commit();
     return true;
 }

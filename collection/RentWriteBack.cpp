@@ -1,7 +1,0 @@
-#include "collection/RentWriteBack.h"
-
-namespace wy {
-
-void writeBackRentSchedule(TDm&, qint64, Money) {}
-
-}  // namespace wy
