@@ -1,7 +1,9 @@
 #include "admin/TFrm_1_bak.h"
 
 #include <QFileInfo>
+#include <stdexcept>
 
+#include "core/Job.h"
 #include "core/Remembered.h"
 #include "db/Backup.h"
 #include "db/TDm.h"
@@ -15,15 +17,24 @@ const QString kFilter = QStringLiteral("备份文件|*.bak");
 const QString kDone = QStringLiteral("操作执行成功!");
 const QString kFolderKey = QStringLiteral("backup/folder");
 
-// Runs a long piece of work under the shell's progress dialog; the dialog closes at the end.
-template <typename Work>
-bool withProgress(Shell& shell, const QString& title, Work work) {
-    auto dialog = shell.progress(title, 100);
-    const bool finished = work([&dialog](int done, int total) {
-        dialog->setValue(total > 0 ? int(qint64(done) * 100 / total) : 0);
-        return !dialog->canceled();
-    });
-    dialog->setValue(100);
+// Runs one of the window's long operations as a job, on a connection of its own and off the
+// screen thread. The file operations are told to stop through their progress function's answer
+// (never by an exception thrown through the database engine). Returns false when the operation
+// stopped for a cancel; a failure comes back as the exception it was.
+bool runFileJob(Shell& shell, TDm& dm, const QString& title,
+                const std::function<bool(TDm&, const TDm::ProgressFn&)>& work) {
+    bool finished = false;
+    const Job job{title, 100, [&](TDm& own, JobProgress& progress) {
+                      finished = work(own, [&progress](int done, int total) {
+                          if (progress.canceled()) return false;
+                          progress.setValue(total > 0 ? int(qint64(done) * 100 / total) : 0);
+                          return true;
+                      });
+                  }};
+    const JobOutcome outcome = shell.runJob(dm, job);
+    if (outcome.end == JobOutcome::Failed) throw std::runtime_error(outcome.error.toStdString());
+    // What the operation answered counts, not whether cancel was pressed: a restore whose last
+    // copy had already committed when the cancel came has replaced the data, and must say so.
     return finished;
 }
 }  // namespace
@@ -91,8 +102,9 @@ void TFrm_1_bak::Btn_SaveClick() {
 void TFrm_1_bak::backup(const QString& file) {
     bool done = false;
     try {
-        done = withProgress(shell(), QStringLiteral("正在备份数据,请稍候..."),
-                            [&](const TDm::ProgressFn& p) { return dm().backupTo(file, p); });
+        done =
+            runFileJob(shell(), dm(), QStringLiteral("正在备份数据,请稍候..."),
+                       [&](TDm& own, const TDm::ProgressFn& p) { return own.backupTo(file, p); });
     } catch (const std::exception& e) {
         message(QStringLiteral("备份失败:\n") + QString::fromUtf8(e.what()), QStringLiteral("警告"),
                 Icon::Warning);
@@ -116,8 +128,9 @@ void TFrm_1_bak::restore(const QString& file) {
         text += QStringLiteral(
             "\n恢复将用备份中的数据替换现有的全部数据,现有数据将会丢失。确定恢复吗?");
         if (!askYesNo(text, QStringLiteral("恢复"), Icon::Warning)) return;
-        done = withProgress(shell(), QStringLiteral("正在恢复数据,请稍候..."),
-                            [&](const TDm::ProgressFn& p) { return dm().restoreFrom(file, p); });
+        done = runFileJob(
+            shell(), dm(), QStringLiteral("正在恢复数据,请稍候..."),
+            [&](TDm& own, const TDm::ProgressFn& p) { return own.restoreFrom(file, p); });
     } catch (const std::exception& e) {  // a refused file or a failed replacement
         message(unchanged + QString::fromUtf8(e.what()), QStringLiteral("警告"), Icon::Warning);
         return;
@@ -133,14 +146,15 @@ void TFrm_1_bak::Btn_CheckClick() {
     QString problem;
     try {
         const QString data = dm().options().path;
-        bool canceled = false;
-        withProgress(
-            shell(), QStringLiteral("正在检查数据,请稍候..."), [&](const TDm::ProgressFn& p) {
-                problem = checkDataFile(
-                    data, [&](int done, int total) { return !(canceled = !p(done, total)); });
-                return !canceled;
-            });
-        if (canceled) return;
+        if (!runFileJob(shell(), dm(), QStringLiteral("正在检查数据,请稍候..."),
+                        [&](TDm&, const TDm::ProgressFn& p) {
+                            bool canceled = false;
+                            problem = checkDataFile(data, [&](int done, int total) {
+                                return !(canceled = !p(done, total));
+                            });
+                            return !canceled;
+                        }))
+            return;
     } catch (const std::exception& e) {
         message(QStringLiteral("检查失败:\n") + QString::fromUtf8(e.what()), QStringLiteral("警告"),
                 Icon::Warning);

@@ -277,6 +277,8 @@ bool backupDataFile(const QString& data, const QString& file, const TDm::Progres
         if (!dst.exec("PRAGMA journal_mode=DELETE")) throw cannotWrite(dst.error());
     }
     src.exec("COMMIT");
+    // A cancel up to here leaves an earlier backup of the same name as it was.
+    if (progress && !progress(100, 100)) return false;
     std::error_code ec;
     std::filesystem::rename(work.toStdString(), file.toStdString(), ec);
     if (ec) throw cannotWrite(QString::fromStdString(ec.message()));
@@ -362,6 +364,10 @@ bool TDm::restoreFrom(const QString& file, const ProgressFn& progress) {
         }
     }
 
+    // The last moment a cancel can leave the data as it was without a copy to roll back: once
+    // the last copy step is done, SQLite has committed the replacement. A cancel during the copy
+    // rolls it back (the backup is finished before it is done).
+    if (progress && !progress(50, 100)) return false;
     // The checked copy replaces the data in one transaction.
     RawDb checked(work, kReadWrite, options_.busyTimeoutMs);
     if (!checked.ok()) throw DbError(checked.error().toStdString());

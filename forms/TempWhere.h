@@ -9,7 +9,8 @@ namespace wy {
 class TDm;
 
 // "(FYH In (Select BH From Uvw_FYXX Where (BH<>7) And (BH<>9)))" from the condition rows in the
-// order they were written; empty when no house is excluded.
-QString excludedHousesCondition(TDm& dm);
+// order they were written; empty when no house is excluded. `column` names the house key of the
+// statement it goes into ("BH" for the house view itself).
+QString excludedHousesCondition(TDm& dm, const QString& column = QStringLiteral("FYH"));
 
 }  // namespace wy

@@ -18,9 +18,13 @@ struct OffsetFilter {
     std::optional<qint64> batch;    // charging batch (BH of Tb_2_SFRW); none for "全部"
     QString houseType;              // empty for "全部业主"
     std::optional<qint64> estate, building, entrance, floor;  // none: not chosen or "所有…"
+    // The offsets' date and fee item; the prepayment query reads TKRQ and SFXM.
+    QString dateColumn = QStringLiteral("CDRQ");
+    QString itemColumn = QStringLiteral("ZKLB");
 };
 
-// "Where (CDRQ Between ? And ?)" followed by one " And (…)" per chosen field.
+// "Where (CDRQ Between ? And ?)" (or the filter's date column) followed by one " And (…)" per
+// chosen field.
 SqlCondition BuildOffsetCondition(const OffsetFilter& f);
 
 }  // namespace wy

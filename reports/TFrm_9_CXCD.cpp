@@ -3,6 +3,7 @@
 #include "db/EngineErrors.h"
 #include "db/Lists.h"
 #include "db/TDm.h"
+#include "forms/EstateScope.h"
 
 namespace wy {
 
@@ -19,8 +20,12 @@ constexpr int kOffsetMode = 2;
 }  // namespace
 
 TFrm_9_CXCD::TFrm_9_CXCD(Context& ctx)
-    : Window(ctx, "TFrm_9_CXCD", QStringLiteral("查询条件")),
-      Lb_Title(add(ControlKind::Label, "Lb_Title", kOffsetTitle)),
+    : TFrm_9_CXCD(ctx, QStringLiteral("TFrm_9_CXCD"),
+                  {kOffsetTitle, kOffsetMode, QStringLiteral("CDRQ"), QStringLiteral("ZKLB")}) {}
+
+TFrm_9_CXCD::TFrm_9_CXCD(Context& ctx, const QString& className, Kind kind)
+    : Window(ctx, className, QStringLiteral("查询条件")),
+      Lb_Title(add(ControlKind::Label, "Lb_Title", kind.heading)),
       Dat_From(add(ControlKind::Date, "Dat_From", QStringLiteral("从"))),
       Dat_To(add(ControlKind::Date, "Dat_To", QStringLiteral("到"))),
       Cmb_XQMC(add(ControlKind::Combo, "Cmb_XQMC", QStringLiteral("小区名称:"))),
@@ -35,6 +40,7 @@ TFrm_9_CXCD::TFrm_9_CXCD(Context& ctx)
       Cmb_SFY(add(ControlKind::Combo, "Cmb_SFY", QStringLiteral("收 费 员:"))),
       Btn_OK(add(ControlKind::Button, "Btn_OK", QStringLiteral("确 定"))),
       Btn_Cancel(add(ControlKind::Button, "Btn_Cancel", QStringLiteral("取 消"))),
+      kind_(std::move(kind)),
       places_(dm(), Cmb_XQMC, &Cmb_LDMC, &Cmb_DYMC, &Cmb_LCMC) {
     style.fixedSize = true;
     style.width = 640;
@@ -102,18 +108,37 @@ OffsetFilter TFrm_9_CXCD::filter() const {
     f.building = chosen(places_.buildingKey());
     f.entrance = chosen(places_.entranceKey());
     f.floor = chosen(places_.floorKey());
+    f.dateColumn = kind_.dateColumn;
+    f.itemColumn = kind_.itemColumn;
     return f;
 }
 
 void TFrm_9_CXCD::Btn_OKClick() {
     Condition = BuildOffsetCondition(filter());
-    Mode = kOffsetMode;
-    if (Tag == 1)
-        openWindow("TFrm_5_Report", {{"Condition", Condition.text},
-                                     {"ConditionValues", Condition.values},
-                                     {"Title", kOffsetTitle},
-                                     {"Mode", Mode}});
+    // The operator's estates hold here as in every query.
+    Condition.add(EstateScope(dm(), login()).condition());
+    Mode = kind_.mode;
+    if (Tag == 1) openWindow("TFrm_5_Report", requestParams(*handedOn()));
     Close(mrOk);
 }
+
+std::optional<ReportRequest> TFrm_9_CXCD::handedOn() const {
+    if (Mode != kind_.mode) return std::nullopt;
+    ReportRequest r;
+    r.mode = Mode;
+    r.title = kind_.heading;
+    r.where = Condition;
+    return r;
+}
+
+// "查询预收款": the same dialog over the prepayments.
+class TFrm_9_SFTZ : public TFrm_9_CXCD {
+public:
+    explicit TFrm_9_SFTZ(Context& ctx)
+        : TFrm_9_CXCD(
+              ctx, QStringLiteral("TFrm_9_SFTZ"),
+              {QStringLiteral("查询预收款"), 3, QStringLiteral("TKRQ"), QStringLiteral("SFXM")}) {}
+};
+WY_REGISTER_WINDOW(TFrm_9_SFTZ);
 
 }  // namespace wy

@@ -147,6 +147,10 @@ private:
         if (key == "row") return QString::number(c.row());
         if (key == "col") return QString::number(c.col());
         if (key == "cell") return c.cell(p.value(1).toInt(), p.value(2).toInt());
+        if (key == "cells") {
+            const int row = p.value(1).toInt();
+            return row >= 0 && row < c.rowCount() ? c.rowCells(row).join('|') : QString();
+        }
         if (key == "rowchecked") return b(c.rowChecked(p.value(1).toInt()));
         if (key == "colwidth") return QString::number(c.colWidth(p.value(1).toInt()));
         if (key == "hint") return c.hint();

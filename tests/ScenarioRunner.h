@@ -30,6 +30,7 @@
 //                                            itemindex items item.N rowcount colcount row
 //                                            cell.C.R rowchecked.R colwidth.C hint tag focus
 //                                            fixedcols line.N (of a memo) col
+//                                            cells.R (a grid row's cells joined by "|")
 //   expect sql "SELECT ..." "a,b|c,d"        cells joined by "," and rows by "|"
 //   expect url "..." | expect restarted | expect quit | expect progress "title"
 //   file "$TMP/x.bak" "text"                 write a file ("$TMP" is the scenario's own folder)

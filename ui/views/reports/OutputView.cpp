@@ -51,6 +51,7 @@ void buildSaveReport(Window& w, QWidget* host) {
 
 WY_REGISTER_VIEW(TfrmPrint, buildPrintFormat);
 WY_REGISTER_VIEW(TFrm_9_CXCD, buildOffsetCondition);
+WY_REGISTER_VIEW(TFrm_9_SFTZ, buildOffsetCondition);
 WY_REGISTER_VIEW(TFrm_15_BB, buildSaveReport);
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// The keyed matrix of the statistics: one row per key (a house, a staff member) and, per
+// category, a block of amount columns. Records come grouped by key and category in any order;
+// each adds its amounts to the cells of its key's row and to its category's totals. A record
+// whose key has no row still counts in the totals. Cells without a record stay empty.
+//
+// The categories are either fixed (the list "费项", in its order; records of other categories
+// are not shown and not counted) or those the records bring, in text order.
+#include <QHash>
+#include <QMap>
+#include <optional>
+
+#include "reports/ReportGrid.h"
+
+namespace wy {
+
+class KeyedMatrix {
+public:
+    KeyedMatrix(int amountsPerCategory, std::optional<QStringList> fixedCategories = {});
+
+    // A row of the matrix with its leading cells (the key is not a cell by itself).
+    void addRow(const QString& key, const QStringList& leading);
+    bool hasRow(const QString& key) const { return index_.contains(key); }
+    // Only makes the category's columns exist (a category met without amounts to count).
+    void addCategory(const QString& category);
+    void add(const QString& key, const QString& category, const QVector<Money>& amounts);
+
+    QStringList categories() const;
+    // Appends the rows to the grid, their category cells from column `firstColumn` on ("0.00"),
+    // then `totals` (the total row's leading cells) with the category totals.
+    void appendTo(ReportGrid& grid, int firstColumn, QStringList totals) const;
+
+private:
+    using Amounts = QVector<Money>;
+    int width_;
+    std::optional<QStringList> fixed_;
+    QVector<QStringList> leading_;
+    QHash<QString, int> index_;
+    QVector<QHash<QString, Amounts>> cells_;  // per row: category -> amounts
+    QMap<QString, Amounts> totals_;           // per category
+};
+
+}  // namespace wy

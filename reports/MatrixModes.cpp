@@ -1,0 +1,129 @@
+// The keyed matrices: houses by fee category (modes 1, 8, 9) and house managers by fee
+// category (mode 4). One grouped statement gives every house's figures per category.
+#include "db/Lists.h"
+#include "db/TDm.h"
+#include "reports/KeyedMatrix.h"
+#include "reports/ReportModes.h"
+
+namespace wy {
+
+namespace {
+
+void houseColumns(ReportGrid& g) {
+    g.column(QStringLiteral("房编"), 0);
+    g.column(QStringLiteral("序号"), 50);
+    g.column(QStringLiteral("房  号"), 80);
+    g.column(QStringLiteral("房  名"), 0);
+    g.column(QStringLiteral("业主姓名"), 120);
+    g.column(QStringLiteral("建筑面积"), 120);
+}
+
+void categoryColumns(ReportGrid& g, const QStringList& categories, const QStringList& prefixes) {
+    for (const QString& c : categories)
+        for (const QString& p : prefixes) g.column(p + c, 120);
+}
+
+const QStringList kDuePaidOwing = {QStringLiteral("应收"), QStringLiteral("已收"),
+                                   QStringLiteral("欠收")};
+
+QStringList houseTotals(Decimal area) {
+    return {QString(),       QString(), QString(), QString(), QStringLiteral("  合计："),
+            area.toString(2)};
+}
+
+// Modes 8 and 9: every house of the house condition, then the figures of the main one.
+ReportGrid housesThenFigures(TDm& dm, const ReportRequest& r, RowTicker& t) {
+    const bool paid = r.mode == 8;
+    KeyedMatrix m(paid ? 1 : 3, lookupList(dm, QStringLiteral("费项")));
+    Decimal area;
+    int n = 0;
+    dm.forEachRow("Select BH,FYBH,FYMC,KHXM,JZMJ From Uvw_FY_KH " + r.houses.text +
+                      (paid ? " Order By FYFX,XQBH,LDBH,DYXH,FYBH,BH"
+                            : " Order By FYFX,XQBH,LDBH,DYXH,LENGTH(FYBH),FYBH,BH"),
+                  r.houses.values, [&](const Row& h) {
+                      const QString key = h.text(0);
+                      if (m.hasRow(key)) return true;  // a house listed twice (two managers)
+                      m.addRow(key, {key, QString::number(++n), h.text(1), h.text(2), h.text(3),
+                                     plainNumber(h, 4)});
+                      area += h.decimal(4);
+                      t.tick();
+                      return true;
+                  });
+    const QString sql =
+        paid ? QString("Select FYH,KXMC,sumMoney(JNJE) From Uvw_2_CNJL " + r.where.text +
+                       " And (JLZT='有效') Group By FYH,KXMC")
+             : "Select FYH,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) From Uvw_2_ZKJL " +
+                   r.where.text + " And (ZKZT='有效') Group By FYH,ZKLB";
+    dm.forEachRow(sql, r.where.values, [&](const Row& s) {
+        QVector<Money> amounts;
+        for (int c = 2; c < s.size(); ++c) amounts << s.money(c);
+        m.add(s.text(0), s.text(1), amounts);
+        t.tick();
+        return true;
+    });
+    ReportGrid g;
+    houseColumns(g);
+    categoryColumns(g, m.categories(), paid ? QStringList{QStringLiteral("已收")} : kDuePaidOwing);
+    m.appendTo(g, 6, houseTotals(area));
+    return g;
+}
+
+}  // namespace
+
+ReportGrid houseCategoryMatrix(TDm& dm, const ReportRequest& r, RowTicker& t) {
+    if (r.mode != 1) return housesThenFigures(dm, r, t);
+    // Mode 1: the houses are those with receivables under the condition, in one statement
+    // with their figures per category.
+    KeyedMatrix m(3);
+    Decimal area;
+    int n = 0;
+    dm.forEachRow(
+        "Select FYH,FYBH,FYMC,KHXM,JZMJ,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) "
+        "From Uvw_2_ZKJL " +
+            r.where.text +
+            " Group By FYFX,XQBH,LDBH,DYXH,FYH,FYBH,FYMC,KHXM,JZMJ,ZKLB"
+            " Order By LENGTH(FYBH),FYFX,XQBH,LDBH,DYXH,FYBH,FYH",
+        r.where.values, [&](const Row& s) {
+            const QString key = s.text(0);
+            if (!m.hasRow(key)) {
+                m.addRow(key, {key, QString::number(++n), s.text(1), s.text(2), s.text(3),
+                               plainNumber(s, 4)});
+                area += s.decimal(4);
+            }
+            m.add(key, s.text(5), {s.money(6), s.money(7), s.money(8)});
+            t.tick();
+            return true;
+        });
+    ReportGrid g;
+    houseColumns(g);
+    categoryColumns(g, m.categories(), kDuePaidOwing);
+    m.appendTo(g, 6, houseTotals(area));
+    return g;
+}
+
+ReportGrid collectorMatrix(TDm& dm, const ReportRequest& r, RowTicker& t) {
+    KeyedMatrix m(3);
+    int n = 0;
+    for (const Row& s : dm.rows("Select XM From Tb_SYS_DWYG Order By BH"))
+        m.addRow(s.text(0), {QString::number(++n), s.text(0)});
+    // The categories are those of every receivable under the condition; the figures only
+    // those of valid ones.
+    dm.forEachRow(
+        "Select XM,ZKLB,ZKZT,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) From Uvw_2_ZKJL " +
+            r.where.text + " Group By XM,ZKLB,ZKZT",
+        r.where.values, [&](const Row& s) {
+            m.addCategory(s.text(1));
+            if (s.text(2) == QStringLiteral("有效"))
+                m.add(s.text(0), s.text(1), {s.money(3), s.money(4), s.money(5)});
+            t.tick();
+            return true;
+        });
+    ReportGrid g;
+    g.column(QStringLiteral("序号"), 50);
+    g.column(QStringLiteral("收费员"), 160);
+    categoryColumns(g, m.categories(), kDuePaidOwing);
+    m.appendTo(g, 2, {QString(), QStringLiteral("  合  计：")});
+    return g;
+}
+
+}  // namespace wy
