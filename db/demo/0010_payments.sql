@@ -6,7 +6,8 @@
 -- Allocations are written first, numbered as the counter numbers them: the line number CNH is
 -- the payment number followed by the row (no payment here has ten rows, so the payment is
 -- CNH / 10), each line has its own key JLH. The lines are then made from the allocations and
--- their receivables; receipt numbers are the month followed by the month's serial.
+-- their receivables; receipt numbers are the month followed by the month's serial. A payment's
+-- total is added in whole fen, so it is exact on both engines.
 
 INSERT INTO Tb_2_CNMX (CNH, ZKH, HXJE, XYFZ, JLH)
 SELECT N * 10 + 1, XH, ZKJE, 10, N
@@ -34,7 +35,8 @@ INSERT INTO Tb_2_CNJL (JLH, XH, CNXH, FYH, DJH, SKRQ, JSR, HJJN, ZY, SZBZ, FKFS,
                        CNBZ4, CNBZ5, CNBZ6, RZRS, BCYJ)
 SELECT JLH, CNH, CNH / 10, FYH, SUBSTR(CAST(100000 + CNH / 10 AS VARCHAR(10)), 2, 5), SKRQ,
        '系统管理员',
-       (SELECT sumMoney(M2.HXJE) FROM Tb_2_CNMX M2 WHERE M2.CNH / 10 = L.CNH / 10),
+       CAST((SELECT SUM(CAST(ROUND(M2.HXJE * 100) AS BIGINT)) FROM Tb_2_CNMX M2
+             WHERE M2.CNH / 10 = L.CNH / 10) AS NUMERIC(18,4)) / 100.0,
        ZKMC, 1, CASE WHEN FYH % 4 = 0 THEN '转账' ELSE '现金' END, YSRQ2, ZKJE, ZKJE, 0, HXJE,
        ZKJE, ZKLB, '有效',
        CAST(SUBSTR(SKRQ, 1, 4) || SUBSTR(SKRQ, 6, 2) AS BIGINT) * 10000
