@@ -4,6 +4,7 @@
 #include "db/OperationLog.h"
 #include "db/TDm.h"
 #include "db/TypedNumber.h"
+#include "fees/ReceivableHooks.h"
 #include "metering/Quantity.h"
 
 namespace wy {
@@ -181,6 +182,7 @@ SavedPayment SavePayment(TDm& dm, const PaymentRequest& req, const PaymentHooks&
              req.residents});
         dm.exec("Insert Into Tb_2_CNMX (CNH,ZKH,HXJE,XYFZ,JLH) Values(?,?,?,10,?)",
                 {xh, l.receivable, l.amount.toVariant(), lineKey});
+        receivableChanged(dm, l.receivable);
         if (hooks.afterPaid) hooks.afterPaid(dm, l.receivable, paid);
         ++lineKey;
     }
@@ -213,6 +215,7 @@ void VoidPayment(TDm& dm, qint64 number, const PaymentHooks& hooks) {
         const Money raised = std::max(Money(), line.money("YSJE") - line.money("QYSJE"));
         const Money paid = now.paid - amount;
         writeReceivable(dm, key, now.due - raised, paid, now.outstanding + amount - raised);
+        receivableChanged(dm, key);
         if (hooks.afterPaid) hooks.afterPaid(dm, key, paid);
     }
     t.commit();
@@ -272,6 +275,7 @@ bool DeleteUnpaidReceivable(Context& ctx, qint64 receivable) {
         {receivable});
     dm.exec("Delete From Tb_2_ZKJL Where (XH=?) And (YFJE=0)", {receivable});
     if (dm.affected() != 1) return false;
+    receivableChanged(dm, receivable);
     writeLog(ctx,
              QStringLiteral("删除金额:%1%2 %3 %4")
                  .arg(r.money("ZKYE").toString(), r.text("ZKLB"), r.text("FYBH"), r.text("ZKMC")),
