@@ -46,19 +46,25 @@ QStringList batchCheckReport(TDm& dm, qint64 batch) {
     return out;
 }
 
-void closeBatch(TDm& dm, qint64 batch, const QString& today) {
+void closeBatch(TDm& dm, qint64 batch, const QString& today, const std::function<void(int)>& step) {
+    const auto done = [&step](int n) {
+        if (step) step(n);
+    };
     Transaction t(dm);
     dm.exec("Update Tb_2_CBRW Set RWZT=?,SJJZRQ=? Where BH=?", {kBatchClosed, today, batch});
+    done(1);
     // The base comes from the batch's own stored readings, not from whatever the meter's latest
     // reading says (a cleared reading, or one typed for another batch, must not become a base).
     dm.exec(
         "Update Tb_2_FBXX Set SCDS=(Select C.BCDS From Tb_2_CBJL C Where C.RWBH=? And "
         "C.FBBH=Tb_2_FBXX.BH) Where BH In (Select FBBH From Tb_2_CBJL Where RWBH=? And BCDS>0)",
         {batch, batch});
+    done(2);
     dm.exec(
         "Update Tb_2_FBXX Set ZXDS=COALESCE((Select Max(C.BCDS) From Tb_2_CBJL C Join Tb_2_CBRW R "
         "On R.BH=C.RWBH Where C.FBBH=Tb_2_FBXX.BH And R.RWZT<>?),0) Where ZXDS<>0",
         {kBatchClosed});
+    done(3);
     t.commit();
 }
 

@@ -1,6 +1,5 @@
 #include "metering/TFrm_3_GGFB.h"
 
-#include "db/Lists.h"
 #include "metering/Quantity.h"
 
 namespace wy {
@@ -54,7 +53,10 @@ void TFrm_3_GGFB::fillLookups() {
     }
     Cmb_FBLB.setItems(names);
     Cmb_FBXZ.setItems({QStringLiteral("总表"), QStringLiteral("公用表")});
-    fillFromList(dm(), Cmb_SFFX, QStringLiteral("费项"));
+    // The fee items of the register, the ones standards and receivables are kept under.
+    QStringList items;
+    for (const Row& r : dm().rows("Select KXMC From Tb_SYS_KXLB Order By BH")) items << r.text(0);
+    Cmb_SFFX.setItems(items);
 }
 
 qint64 TFrm_3_GGFB::categoryKey() const {

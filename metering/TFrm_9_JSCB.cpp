@@ -1,5 +1,6 @@
 #include "metering/TFrm_9_JSCB.h"
 
+#include "core/Job.h"
 #include "db/TDm.h"
 #include "metering/BatchClosing.h"
 
@@ -59,10 +60,17 @@ void TFrm_9_JSCB::Btn_JZClick() {
     if (batchKey() == 0) return;
     if (!askYesNo(QStringLiteral("结转后即彻底截止本次抄表作业,是否继续?"), QStringLiteral("提醒")))
         return;
-    try {
-        closeBatch(dm(), batchKey(), ctx().today());
-    } catch (const std::exception& e) {
-        message(QString::fromStdString(e.what()), QStringLiteral("错误"), Icon::Error);
+    // Tens of thousands of meters are closed off the screen thread; a cancel closes nothing.
+    Job job;
+    job.title = QStringLiteral("正在结转抄表数据...");
+    job.maximum = 3;
+    job.work = [batch = batchKey(), today = ctx().today()](TDm& jobDm, JobProgress& progress) {
+        closeBatch(jobDm, batch, today, [&progress](int n) { progress.advance(n); });
+    };
+    const JobOutcome outcome = shell().runJob(dm(), job);
+    if (outcome.end == JobOutcome::Canceled) return;
+    if (outcome.end == JobOutcome::Failed) {
+        message(outcome.error, QStringLiteral("错误"), Icon::Error);
         return;
     }
     Btn_JZ.setEnabled(false);
