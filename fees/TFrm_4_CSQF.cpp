@@ -1,6 +1,7 @@
 #include "fees/TFrm_4_CSQF.h"
 
 #include "db/TDm.h"
+#include "forms/HousePick.h"
 
 namespace wy {
 
@@ -49,14 +50,16 @@ void TFrm_4_CSQF::FormShow() {
 
 void TFrm_4_CSQF::findHouse(const QString& column, const QString& value) {
     if (value.isEmpty()) return;
-    const Rows rows = dm().rows(
-        "Select BH,FYBH,YZBH,KHXM From Uvw_FY_KH WHERE (" + column + "=?) Order By FYBH", {value});
+    const Rows rows = dm().rows("Select BH,FYBH,YZBH,KHXM,ZJM,LDMC From Uvw_FY_KH WHERE (" +
+                                    column + "=?) Order By LDMC,FYBH,BH",
+                                {value});
     if (rows.size() > 20) {
         message(QStringLiteral("符合条件的业主太多了！！你在下面慢慢找吧！:)"));
         return;
     }
-    if (rows.empty()) return;
-    const Row& r = rows.front();
+    const std::optional<int> chosen = pickHouse(shell(), rows);
+    if (!chosen) return;
+    const Row& r = rows[*chosen];
     Edt_FH.setText(r.text("FYBH"));
     Edt_YZ.setText(r.text("KHXM"));
     house_ = r.integer("BH");
