@@ -133,6 +133,27 @@ void buildReport(Window& w, QWidget* host) {
     host->resize(1100, 700);
 }
 
+void buildHouseFinder(Window& w, QWidget* host) {
+    auto* v = new QVBoxLayout(host);
+    v->addWidget(titleWidget(w));
+    auto* form = new QFormLayout;
+    form->addRow(textLabel(QStringLiteral("输入房间号后按Enter回车键")));
+    form->addRow(w.control("Edt_FH").caption(), widget(w, "Edt_FH"));
+    form->addRow(textLabel(QStringLiteral("或者输入业主名后按Enter回车键")));
+    form->addRow(w.control("Edt_XM").caption(), widget(w, "Edt_XM"));
+    v->addLayout(form);
+    // A check box as wide as the window would only take clicks on its left end.
+    auto* exact = new QHBoxLayout;
+    exact->addWidget(widget(w, "Chk_Right"));
+    exact->addStretch(1);
+    v->addLayout(exact);
+    v->addWidget(widget(w, "Lv_Data"), 1);
+    auto* buttons = buttonRow(w, {"Btn_Find", "Btn_All", "Btn_Close"});
+    v->addLayout(buttons);
+    host->resize(520, 420);
+}
+
+WY_REGISTER_VIEW(TFrm_9_findFY, buildHouseFinder);
 WY_REGISTER_VIEW(TFrm_9_QFCX, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_9_QFYZCX, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_8_CXSDF, buildQueryWizard);
