@@ -127,39 +127,36 @@ void QueryWizard::addReceipts() {
 }
 
 void QueryWizard::addGrouping() {
-    struct Def {
-        const char* check;
-        QString caption;
-        int order;  // its order box, Me_Line<n>
-        const char* column;
-        QString header;
-    };
-    const Def defs[] = {
-        {"Chk_FGY", QStringLiteral("房管员"), 1, "XM", QStringLiteral("房管员")},
-        {"Chk_XQMC", QStringLiteral("小区"), 2, "XQMC", QStringLiteral("小区名称")},
-        {"Chk_LD", QStringLiteral("含楼号"), 2, "LDMC", QStringLiteral("楼栋")},
-        {"Chk_FYLB", QStringLiteral("房源类别"), 3, "FYFX", QStringLiteral("房源类别")},
-        {"Chk_SFLB", QStringLiteral("收费类别"), 4, "ZKLB", QStringLiteral("费项类别")},
-        {"Chk_SFXM", QStringLiteral("收费项目"), 5, "RWMC", QStringLiteral("收费项目")},
-    };
     QList<Control*> orders;
-    for (const Def& d : defs) {
+    Control* estate = nullptr;
+    Control* building = nullptr;
+    for (const GroupingColumn& d : config_.groupingColumns) {
         GroupingControls g;
-        g.check = &add(ControlKind::Check, QString::fromLatin1(d.check), d.caption);
-        if (orders.size() < d.order) {
-            Control& box = add(ControlKind::Edit, "Me_Line" + QString::number(d.order));
-            box.setText(QString::number(d.order));
+        g.check = &add(ControlKind::Check, d.check, d.caption);
+        while (orders.size() < d.order) {
+            const QString n = QString::number(orders.size() + 1);
+            Control& box = add(ControlKind::Edit, "Me_Line" + n);
+            box.setText(n);
             box.setMaxLength(1);
             orders << &box;
         }
         g.order = orders[d.order - 1];
-        g.column = QString::fromLatin1(d.column);
+        g.column = d.column;
         g.caption = d.header;
         grouping << g;
+        if (d.column == QLatin1String("XQMC")) estate = g.check;
+        if (d.column == QLatin1String("LDMC")) building = g.check;
+    }
+    if (!estate || !building) return;
+    if (config_.buildingTicksEstate) {
+        // Buildings are grouped within their estate: "楼栋" ticks "小区" and holds it.
+        on(*building, Event::Change, [estate, building] {
+            if (building->checked()) estate->setChecked(true);
+            estate->setEnabled(!building->checked());
+        });
+        return;
     }
     // "含楼号" only with the estate.
-    Control* estate = grouping[1].check;
-    Control* building = grouping[2].check;
     const auto sync = [estate, building] {
         building->setEnabled(estate->checked());
         if (!estate->checked()) building->setChecked(false);

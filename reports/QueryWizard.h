@@ -16,6 +16,14 @@
 
 namespace wy {
 
+// A grouping column offered on page 4: its check box, the order box it shares (Me_Line<order>),
+// the view's column and its heading in the result.
+struct GroupingColumn {
+    QString check, caption;
+    int order = 1;
+    QString column, header;
+};
+
 struct WizardConfig {
     QString caption;
     QString banner = QStringLiteral("§查询向导§");
@@ -26,7 +34,12 @@ struct WizardConfig {
     ConditionShape shape;
     enum class AmountPage { None, Third, Fourth } amountPage = AmountPage::None;
     bool receipts = false;  // the financial ledger's receipt filter and order
-    bool grouping = false;  // the grouping columns of the grouped payments
+    bool grouping = false;  // grouping columns (groupingColumns) in the group groupingTitle
+    QList<GroupingColumn> groupingColumns;
+    QString groupingTitle = QStringLiteral("排列顺序");
+    // The building column needs the estate: false, it is offered only while the estate is
+    // ticked; true, ticking it ticks the estate and holds it.
+    bool buildingTicksEstate = false;
     bool houseCondition = false;
     int mode = 0;
     QString title;

@@ -84,6 +84,14 @@ WizardConfig groupedPayments() {
     c.firstPageBack = kKindBack;
     c.shape = payments(false);
     c.grouping = true;
+    c.groupingColumns = {
+        {"Chk_FGY", QStringLiteral("房管员"), 1, "XM", QStringLiteral("房管员")},
+        {"Chk_XQMC", QStringLiteral("小区"), 2, "XQMC", QStringLiteral("小区名称")},
+        {"Chk_LD", QStringLiteral("含楼号"), 2, "LDMC", QStringLiteral("楼栋")},
+        {"Chk_FYLB", QStringLiteral("房源类别"), 3, "FYFX", QStringLiteral("房源类别")},
+        {"Chk_SFLB", QStringLiteral("收费类别"), 4, "ZKLB", QStringLiteral("费项类别")},
+        {"Chk_SFXM", QStringLiteral("收费项目"), 5, "RWMC", QStringLiteral("收费项目")},
+    };
     c.mode = 6;
     c.title = QStringLiteral("收费查询表");
     return c;
@@ -112,6 +120,43 @@ WizardConfig duePerHouse() {
     c.title = QStringLiteral("业主明细表");
     return c;
 }
+// Collection progress: valid receivables by years, to the monitor of the categories.
+WizardConfig tracking() {
+    WizardConfig c;
+    c.caption = QStringLiteral("收费跟踪");
+    c.secondPage = kDatesPage;
+    c.periodGroup = QStringLiteral("收费日期");
+    c.firstPageBack = QStringLiteral("温馨提醒:请走回头路");
+    c.shape = receivables(QStringLiteral("Where (ZKZT='有效')"));
+    c.shape.amounts = false;
+    c.title = QStringLiteral("监控收费进度");
+    c.resultWindow = QStringLiteral("TFrm_5_JKSF");
+    return c;
+}
+// ... and grouped by the columns chosen, with the amount rows, to the grouped totals.
+WizardConfig groupedProgress() {
+    WizardConfig c = tracking();
+    c.caption = QStringLiteral("各小区/楼栋收费进度");
+    c.periodGroup = QStringLiteral("查看年度");
+    c.firstPageBack = QStringLiteral("请走回头路");
+    c.shape.amounts = true;
+    c.amountPage = WizardConfig::AmountPage::Third;
+    c.grouping = true;
+    c.groupingTitle = QStringLiteral("统计显示列");
+    c.buildingTicksEstate = true;
+    c.groupingColumns = {
+        {"Chk_XQ", QStringLiteral("小区:"), 1, "XQMC", QStringLiteral("小区")},
+        {"Chk_LD", QStringLiteral("楼栋:"), 2, "LDMC", QStringLiteral("楼栋")},
+        {"Chk_FX", QStringLiteral("房性:"), 3, "FYFX", QStringLiteral("房性")},
+        {"Chk_FG", QStringLiteral("房管:"), 4, "XM", QStringLiteral("房管")},
+        {"Chk_FXMC", QStringLiteral("费项:"), 5, "ZKLB", QStringLiteral("费项")},
+        {"Chk_XM", QStringLiteral("项目:"), 6, "RWMC", QStringLiteral("项目")},
+    };
+    c.mode = 10;
+    c.title = QStringLiteral("查询欠费总额");
+    c.resultWindow = QStringLiteral("TFrm_5_QFZE");
+    return c;
+}
 }  // namespace
 
 #define WY_QUERY_WIZARD(Class, config)                                                       \
@@ -128,5 +173,7 @@ WY_QUERY_WIZARD(TFrm_9_findCWTZ, financialLedger);
 WY_QUERY_WIZARD(TFrm_9_JKHZ, groupedPayments);
 WY_QUERY_WIZARD(TFrm_9_SFMX, paidPerHouse);
 WY_QUERY_WIZARD(TFrm_9_YSMX, duePerHouse);
+WY_QUERY_WIZARD(TFrm_9_DKZX, tracking);
+WY_QUERY_WIZARD(TFrm_9_PLFS, groupedProgress);
 
 }  // namespace wy

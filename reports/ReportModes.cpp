@@ -14,8 +14,9 @@ QString conditionWindowOfMode(int mode) {
                                           "TFrm_9_JKHZ",
                                           "TFrm_8_CXSDF",
                                           "TFrm_9_SFMX",
-                                          "TFrm_9_YSMX"};
-    return mode >= 1 && mode <= 9 ? QString::fromLatin1(windows[mode]) : QString();
+                                          "TFrm_9_YSMX",
+                                          "TFrm_9_PLFS"};
+    return mode >= 1 && mode <= 10 ? QString::fromLatin1(windows[mode]) : QString();
 }
 
 void RowTicker::tick() {
@@ -41,6 +42,8 @@ ReportGrid computeReport(TDm& dm, const ReportRequest& request, const SqlConditi
             return groupedPayments(dm, request, scope, ticker);
         case 7:
             return receivableList(dm, request, ticker);
+        case 10:
+            return groupedProgress(dm, request, ticker);
         default:
             return {};
     }

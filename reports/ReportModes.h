@@ -14,7 +14,7 @@ namespace wy {
 class TDm;
 class JobProgress;
 
-// The window titles of the modes' condition windows, by mode (1..9).
+// The window titles of the modes' condition windows, by mode (1..10).
 QString conditionWindowOfMode(int mode);
 
 // `scope` is the operator's estate restriction, for the statements a condition does not cover
@@ -41,5 +41,7 @@ ReportGrid receivableList(TDm& dm, const ReportRequest& r, RowTicker& t);       
 ReportGrid groupedPayments(TDm& dm, const ReportRequest& r, const SqlCondition& scope,
                            RowTicker& t);                                  // 6
 ReportGrid prepaymentList(TDm& dm, const ReportRequest& r, RowTicker& t);  // 2, 3
+// 10: collection progress grouped by the chosen columns (reports/CollectionProgress.cpp)
+ReportGrid groupedProgress(TDm& dm, const ReportRequest& r, RowTicker& t);
 
 }  // namespace wy

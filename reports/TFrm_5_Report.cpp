@@ -1,8 +1,7 @@
 #include "reports/TFrm_5_Report.h"
 
-#include "core/Job.h"
-#include "db/EngineErrors.h"
 #include "forms/EstateScope.h"
+#include "reports/ReportJob.h"
 #include "reports/ReportModes.h"
 #include "reports/output/ExcelExport.h"
 
@@ -52,27 +51,10 @@ void TFrm_5_Report::Refresh() {
     setCaption(request_.title);
     show({});
     const EstateScope scope(dm(), login());
-    ReportGrid result;
-    QString missing;
-    Job job;
-    job.title = QStringLiteral("正在统计...");
-    job.work = [&](TDm& jobDm, JobProgress& progress) {
-        try {
-            result = computeReport(jobDm, request_, scope.condition(), &progress);
-        } catch (const MissingTableError& e) {
-            missing = errorMessage(e);
-        }
-    };
-    const JobOutcome outcome = shell().runJob(dm(), job);
-    if (!missing.isEmpty()) {
-        message(missing, QStringLiteral("提示"), Icon::Error);
-        return;
-    }
-    if (outcome.end == JobOutcome::Failed) {
-        message(outcome.error, QStringLiteral("错误"), Icon::Error);
-        return;
-    }
-    if (outcome.done()) show(result);
+    const auto result = runReportJob(*this, [&](TDm& jobDm, JobProgress& progress) {
+        return computeReport(jobDm, request_, scope.condition(), &progress);
+    });
+    if (result) show(*result);
 }
 
 void TFrm_5_Report::Btn_LJQFClick() {

@@ -54,7 +54,7 @@ QGroupBox* receiptGroup(QueryWizard& w) {
 }
 
 QGroupBox* groupingGroup(QueryWizard& w) {
-    auto* box = new QGroupBox(QStringLiteral("排列顺序"));
+    auto* box = new QGroupBox(w.config().groupingTitle);
     auto* grid = new QGridLayout(box);
     QSet<Control*> placed;
     int line = 0;
@@ -205,6 +205,8 @@ WY_REGISTER_VIEW(TFrm_9_findCWTZ, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_9_JKHZ, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_9_SFMX, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_9_YSMX, buildQueryWizard);
+WY_REGISTER_VIEW(TFrm_9_DKZX, buildQueryWizard);
+WY_REGISTER_VIEW(TFrm_9_PLFS, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_5_Report, buildReport);
 
 }  // namespace

@@ -1,0 +1,74 @@
+// The collection-progress windows: the monitor (categories and the chart side by side, the
+// drill-down's choice and its grid below) and the grouped totals.
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "core/Window.h"
+#include "ui/ViewRegistry.h"
+#include "ui/Widgets.h"
+#include "ui/views/forms/BarChart.h"
+
+namespace wy::ui {
+namespace {
+
+QHBoxLayout* toolbar(Window& w, std::initializer_list<const char*> names) {
+    auto* bar = new QHBoxLayout;
+    for (const char* name : names) bar->addWidget(widget(w, name));
+    bar->addStretch(1);
+    return bar;
+}
+
+void buildMonitor(Window& w, QWidget* host) {
+    auto* v = new QVBoxLayout(host);
+    v->addLayout(toolbar(w, {"Btn_Open", "ToolButton1", "Btn_Refresh", "Btn_Close"}));
+    auto* top = new QHBoxLayout;
+    top->addWidget(widget(w, "Lv_Count"), 3);
+    QWidget* rows = widget(w, "StrGrd_Chart");
+    rows->hide();
+    v->addWidget(rows);
+    auto* chartBox = new QGroupBox;
+    chartBox->setObjectName("Grp_SFJD");
+    auto* cv = new QVBoxLayout(chartBox);
+    cv->setContentsMargins(0, 0, 0, 0);
+    cv->addWidget(barChart(
+        w.control("StrGrd_Chart"),
+        {QStringLiteral("收费进度"), QStringLiteral("完成收费进度"), QColor(Qt::red), false}));
+    top->addWidget(chartBox, 2);
+    v->addLayout(top, 2);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(widget(w, "Rb_JFJL"));
+    for (const char* name : {"Dat_From", "Dat_To"}) {
+        Control& c = w.control(name);
+        if (!c.caption().isEmpty()) {
+            auto* label = new QLabel(c.caption());
+            label->setVisible(c.visible());
+            QObject::connect(&c, &Control::changed, label,
+                             [label, &c] { label->setVisible(c.visible()); });
+            middle->addWidget(label);
+        }
+        QWidget* d = widget(w, name);
+        if (auto* edit = qobject_cast<QDateEdit*>(d)) edit->setDisplayFormat("yyyy-MM-dd");
+        middle->addWidget(d);
+    }
+    middle->addSpacing(24);
+    middle->addWidget(widget(w, "Rb_QFJL"));
+    middle->addWidget(widget(w, "btnFind"));
+    middle->addStretch(1);
+    v->addLayout(middle);
+    v->addWidget(widget(w, "StrGrd_Data"), 3);
+    host->resize(1100, 720);
+}
+
+void buildGroupedProgress(Window& w, QWidget* host) {
+    auto* v = new QVBoxLayout(host);
+    v->addLayout(toolbar(w, {"Btn_Open", "Btn_Import", "Btn_Refresh", "Btn_Close"}));
+    v->addWidget(widget(w, "StrGrd_Data"), 1);
+    host->resize(1100, 700);
+}
+
+WY_REGISTER_VIEW(TFrm_5_JKSF, buildMonitor);
+WY_REGISTER_VIEW(TFrm_5_QFZE, buildGroupedProgress);
+
+}  // namespace
+}  // namespace wy::ui
