@@ -5,6 +5,7 @@
 #include "db/Lists.h"
 #include "db/TDm.h"
 #include "db/TypedNumber.h"
+#include "forms/HousePick.h"
 #include "metering/Quantity.h"
 
 namespace wy {
@@ -203,25 +204,9 @@ bool TFrm_5_SFKP::HouseLookup(const QString& column, const QString& value) {
         message(QStringLiteral("没有找到符合条件的房源！"));
         return false;
     }
-    int chosen = 0;
-    if (rows.size() > 1) {
-        QString list;
-        for (int i = 0; i < rows.size(); ++i)
-            list += QStringLiteral("%1、%2,%3:%4  \n")
-                        .arg(i + 1)
-                        .arg(rows[i].text("LDMC"), rows[i].text("FYBH"), rows[i].text("KHXM"));
-        const auto answer = shell().inputBox(QStringLiteral("请选择房源！"),
-                                             list + QStringLiteral("请输入序号:"), "1");
-        if (!answer) return false;
-        const TypedNumber n = parseTypedNumber(*answer, kWholeNumber);
-        if (!n.ok()) {
-            message(QStringLiteral("序号") + numberErrorText(n.error, kWholeNumber));
-            return false;
-        }
-        chosen = int(n.units / Money::kScale) - 1;
-        if (chosen < 0 || chosen >= rows.size()) return false;
-    }
-    const Row& r = rows[chosen];
+    const std::optional<int> chosen = pickHouse(shell(), rows);
+    if (!chosen) return false;
+    const Row& r = rows[*chosen];
     Edt_FH.setText(r.text("FYBH"));
     Edt_YZXM.setText(r.text("KHXM"));
     Edt_MJ.setText(r.decimal("JZMJ").toString(2));
