@@ -98,12 +98,7 @@ TFrm_5_SFKP::TFrm_5_SFKP(Context& ctx)
     on(Edt_JSR, Event::Change, [this] { Cmb_SKR.setText(Edt_JSR.text()); });
     on(Edt_SK, Event::Change, [this] { showChange(); });
     on(StrGrd_PJ, Event::Change, [this](const EventArgs& a) {
-        if (a.col == kAmount && a.row >= 1 && !StrGrd_PJ.cell(kAmount, a.row).trimmed().isEmpty() &&
-            !typedAmount(StrGrd_PJ.cell(kAmount, a.row))) {
-            const TypedNumber n = parseTypedNumber(StrGrd_PJ.cell(kAmount, a.row), kAmountNumber);
-            StrGrd_PJ.setCell(kAmount, a.row, QString());
-            message(QStringLiteral("本次缴纳") + numberErrorText(n.error, kAmountNumber));
-        }
+        amountTyped(a.row, a.col);
         recalculate();
     });
     on(StrGrd_PJ, Event::DblClick, [this] { deleteReceivable(StrGrd_PJ.row()); });
@@ -183,7 +178,7 @@ void TFrm_5_SFKP::Edt_FHEnter() {
         reopen(n.units / Money::kScale);
         return;
     }
-    const QString column = kind == kByOwner ? "KHXM" : kind == kByMnemonic ? "ZJM" : "FYBH";
+    const QString column = kind == kByOwner ? "K.KHXM" : kind == kByMnemonic ? "F.ZJM" : "F.FYBH";
     if (HouseLookup(column, value)) {
         listReceivables();
         StrGrd_PJ.setCurrent(1, kAmount);
@@ -192,9 +187,12 @@ void TFrm_5_SFKP::Edt_FHEnter() {
 }
 
 bool TFrm_5_SFKP::HouseLookup(const QString& column, const QString& value) {
+    // The tables themselves rather than the house view: this runs for every person served.
     const Rows rows = dm().rows(
-        "Select BH,FYBH,YZBH,KHXM,ZJM,LDMC,JZMJ,RZRQ,SYMJ,RZRS,FYFX From Uvw_FY_KH WHERE (" +
-            column + "=?) Order By LDMC,FYBH",
+        "Select F.BH,F.FYBH,F.YZBH,K.KHXM,F.ZJM,L.LDMC,F.JZMJ,F.RZRQ,F.SYMJ,F.RZRS,F.FYFX "
+        "From Tb_FYXX F Left Join Tb_SYS_KHXX K On K.BH=F.YZBH And F.YZBH>0 "
+        "Left Join Tb_SYS_XQLD L On L.BH=F.LDBH WHERE (" +
+            column + "=?) Order By L.LDMC,F.FYBH",
         {value});
     if (rows.size() > 20) {
         message(QStringLiteral("符合条件的业主太多了！在下面找找！:)"));
@@ -251,6 +249,20 @@ void TFrm_5_SFKP::listReceivables() {
     StrGrd_PJ.endUpdate();
     Edt_SSHJ.setText("0.00");
     showChange();
+}
+
+void TFrm_5_SFKP::amountTyped(int row, int col) {
+    if (col != kAmount || row < 1 || row >= StrGrd_PJ.rowCount()) return;
+    const QString text = StrGrd_PJ.cell(kAmount, row).trimmed();
+    if (text.isEmpty()) return;
+    const TypedNumber n = parseTypedNumber(text, kAmountNumber);
+    if (n.ok()) {
+        // Shown as every amount of the grid is: two decimals.
+        StrGrd_PJ.setCell(kAmount, row, Money::fromUnits(n.units).toString());
+        return;
+    }
+    StrGrd_PJ.setCell(kAmount, row, QString());
+    message(QStringLiteral("本次缴纳") + numberErrorText(n.error, kAmountNumber));
 }
 
 void TFrm_5_SFKP::recalculate() {
@@ -342,7 +354,11 @@ bool TFrm_5_SFKP::Btn_SaveClick() {
 }
 
 void TFrm_5_SFKP::reopen(qint64 number) {
-    const Rows rows = dm().rows("Select * From Uvw_2_CNJL Where CNXH=? Order By JLH", {number});
+    const Rows rows = dm().rows(
+        "Select C.*,M.ZKH,F.FYBH,F.YZBH,F.JZMJ,K.KHXM From Tb_2_CNJL C "
+        "Left Join Tb_2_CNMX M On M.JLH=C.JLH Left Join Tb_FYXX F On F.BH=C.FYH "
+        "Left Join Tb_SYS_KHXX K On K.BH=F.YZBH And F.YZBH>0 Where C.CNXH=? Order By C.JLH",
+        {number});
     if (rows.isEmpty()) {
         message(QStringLiteral("没有找到收费序号为%1的单据！").arg(paymentNumberText(number)));
         return;

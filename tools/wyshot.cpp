@@ -5,6 +5,7 @@
 // what it does as the administrator never reaches the office's data. Arguments
 // "set:Control=Value" and "click:Control" act on the shown window in order, as a person would
 // (choose, type, press).
+// "enter:Control" presses Enter in a field, "cell:Grid=col,row,text" types a grid cell.
 // "scroll:Control" shows a grid scrolled to its right end.
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
     QStringList actions;
     QStringList scrolled;  // views to show scrolled to their right end
     for (int i = 2; i < args.size(); ++i) {
-        if (args[i].startsWith("set:") || args[i].startsWith("click:"))
+        if (args[i].startsWith("set:") || args[i].startsWith("click:") ||
+            args[i].startsWith("enter:") || args[i].startsWith("cell:"))
             actions << args[i];
         else if (args[i].startsWith("scroll:"))
             scrolled << args[i].mid(7);
@@ -92,9 +94,17 @@ int main(int argc, char** argv) {
     w->beginShow();
     for (const QString& a : actions) {
         const QString target = a.section(':', 1).section('=', 0, 0);
-        if (a.startsWith("set:"))
+        if (a.startsWith("set:")) {
             w->userSet(w->control(target), a.section('=', 1));
-        else
+        } else if (a.startsWith("enter:")) {
+            w->pressEnter(w->control(target));
+        } else if (a.startsWith("cell:")) {
+            const QStringList c = a.section('=', 1).split(',');
+            wy::Control& grid = w->control(target);
+            grid.setCurrent(c.value(1).toInt(), c.value(0).toInt());
+            grid.setCell(c.value(0).toInt(), c.value(1).toInt(), c.value(2));
+            w->fire(target, wy::Event::Change, {c.value(1).toInt(), c.value(0).toInt()});
+        } else
             w->fire(target, wy::Event::Click);
     }
     if (w->style.maximized || w->style.mainWindow)
