@@ -162,14 +162,16 @@ TFrm_Main::TFrm_Main(Context& ctx)
     on(pgMain, Event::Change, [this] { pgMainChange(); });
     on(StrGrd_Report, Event::DblClick, [this] { StrGrd_ReportDblClick(); });
 
-    // The menu. Only 【系统】 and 【帮助】 are shown; hidden items still run by dispatch.
+    // The menu. 【系统】, 〖收费〗 and 【帮助】 are shown; hidden items still run by dispatch.
+    // The charging menu opens windows that change money, so each of its items first checks
+    // the operator's right to its module, as the wizard buttons do, and hands on the level.
     const QStringList groupCaptions = {
         QStringLiteral("【系统】"), QStringLiteral("〖住户〗"), QStringLiteral("〖抄表〗"),
         QStringLiteral("〖收费〗"), QStringLiteral("〖租赁〗"), QStringLiteral("〖物资〗"),
         QStringLiteral("〖维修〗"), QStringLiteral("〖辅助〗"), QStringLiteral("【帮助】")};
     for (int i = 0; i < menuGroups().size(); ++i) {
         Control& g = add(ControlKind::MenuItem, menuGroups()[i], groupCaptions[i]);
-        g.setVisible(i == 0 || i == menuGroups().size() - 1);
+        g.setVisible(i == 0 || menuGroups()[i] == "Mn_SF" || i == menuGroups().size() - 1);
     }
     const QString sys = "Mn_System", zh = "Mn_ZH", cb = "Mn_CB", sf = "Mn_SF", zl = "Mn_ZL",
                   wz = "Mn_WZ", wx = "Mn_WX", fz = "Mn_FZ", help = "Mn_Help";
@@ -210,10 +212,10 @@ TFrm_Main::TFrm_Main(Context& ctx)
     addCommand("Mn_412", QStringLiteral("开票"), 412, sf, true, opens("TFrm_5_SFKP"));
     addCommand("Mn_408", QStringLiteral("查询"), 408, sf, false,
                openQueryWizard(QStringLiteral("收费"), "Uvw_2_ZKJL"));
-    addCommand("Mn_424", QStringLiteral("预收"), 711, sf, false, opens("TFrm_5_YSK", {}, false));
-    addCommand("Mn_413", QStringLiteral("冲抵"), 415, sf, false,
-               opens("TFrm_JCXX", {{"Selector", 45}}, false));
-    addCommand("Mn_427", QStringLiteral("退款"), 715, sf, false, opens("TFrm_5_TK", {}, false));
+    addCommand("Mn_424", QStringLiteral("预收"), 711, sf, true, opens("TFrm_5_YSK"));
+    addCommand("Mn_413", QStringLiteral("冲抵"), 415, sf, true,
+               opens("TFrm_JCXX", {{"Selector", 45}}));
+    addCommand("Mn_427", QStringLiteral("退款"), 715, sf, true, opens("TFrm_5_TK"));
     addCommand("Mn_414", QStringLiteral("每户台帐"), 701, sf, false,
                opens("TFrm_9_findFY", {}, false));
     addCommand("Mn_415", QStringLiteral("财务台帐"), 702, sf, false,
@@ -309,7 +311,12 @@ void TFrm_Main::addCommand(const QString& item, const QString& caption, qint64 m
     c.setTag(module);
     c.setGroup(group);
     c.setVisible(shown);
-    on(c, Event::Click, run);
+    if (group == "Mn_SF")
+        on(c, Event::Click, [this, module, run] {
+            if (checkModuleAccess(ctx(), module)) run();
+        });
+    else
+        on(c, Event::Click, run);
     commands_.push_back({item, caption, module, group, shown, std::move(run)});
 }
 

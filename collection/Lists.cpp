@@ -1,4 +1,5 @@
 // The lists of prepayments, offsets and refunds that the list window TFrm_JCXX shows.
+#include "collection/Prepayments.h"
 #include "forms/TFrm_JCXX_Lists.h"
 
 namespace wy {
@@ -21,9 +22,9 @@ std::vector<ListConfig> lists() {
                                 "项目额", "冲抵前余额", "冲抵后余额"};
         c.keyPos = 1;
         c.keyShown = true;
-        // An offset posting also changed the prepayment and the receivable; deleting its row alone
-        // would leave both changed, so the list does not delete.
-        c.noDeleteText = QStringLiteral("冲抵记录已记入预收款和应收款,不能删除！");
+        // An offset posting also changed the prepayment and the receivable: deleting it gives
+        // its amount back to both in the same transaction.
+        c.deleteWith = [](TDm& dm, qint64 key) { undoOffset(dm, key); };
         c.addEditor = c.modifyEditor = "TFrm_4_TZYY";
         out.push_back(c);
     }
@@ -38,7 +39,8 @@ std::vector<ListConfig> lists() {
         c.keyShown = true;
         c.deleteSql = deleteByKey("Tb_SYS_TKLB");
         c.addEditor = c.modifyEditor = "TFrm_1_TKLB";
-        c.keyReadOnly = false;
+        // Keys are taken at save and never typed, so a category is never renumbered onto
+        // another.
         out.push_back(c);
     }
     {
@@ -50,7 +52,7 @@ std::vector<ListConfig> lists() {
         c.keyPos = 1;
         c.keyShown = true;
         c.deleteSql = deleteByKey("Tb_SYS_YSLB");
-        c.modifyEditor = "TFrm_4_JSGS";
+        c.addEditor = c.modifyEditor = "TFrm_4_JSGS";
         out.push_back(c);
     }
     return out;

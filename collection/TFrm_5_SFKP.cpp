@@ -34,7 +34,10 @@ Money shown(const QString& text) {
 }  // namespace
 
 TFrm_5_SFKP::TFrm_5_SFKP(Context& ctx)
-    : Window(ctx, "TFrm_5_SFKP", QStringLiteral("收  费  票  据")),
+    : TFrm_5_SFKP(ctx, "TFrm_5_SFKP", QStringLiteral("收  费  票  据")) {}
+
+TFrm_5_SFKP::TFrm_5_SFKP(Context& ctx, const QString& className, const QString& caption)
+    : Window(ctx, className, caption),
       Btn_New(add(ControlKind::Button, "Btn_New", QStringLiteral("新建[&N]"))),
       Btn_Save(add(ControlKind::Button, "Btn_Save", QStringLiteral("  保存[&S]  "))),
       Btn_Void(add(ControlKind::Button, "Btn_Void", QStringLiteral("作废[&D]"))),
@@ -180,6 +183,7 @@ void TFrm_5_SFKP::Edt_FHEnter() {
     }
     const QString column = kind == kByOwner ? "K.KHXM" : kind == kByMnemonic ? "F.ZJM" : "F.FYBH";
     if (HouseLookup(column, value)) {
+        houseFound();
         listReceivables();
         StrGrd_PJ.setCurrent(1, kAmount);
         setFocus(StrGrd_PJ);

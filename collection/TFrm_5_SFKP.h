@@ -89,6 +89,13 @@ public:
     void deleteReceivable(int row);
 
 protected:
+    // A counter of its own kind (the rent window) with the same controls and commands.
+    TFrm_5_SFKP(Context& ctx, const QString& className, const QString& caption);
+    // After a house has been found, before its open receivables are listed.
+    virtual void houseFound() {}
+    qint64 house() const { return house_; }
+    qint64 owner() const { return owner_; }
+
     bool hasUnsavedChanges() const override;
     bool saveChanges() override { return Btn_SaveClick(); }
 

@@ -62,12 +62,15 @@ TFrm_4_YSSS::TFrm_4_YSSS(Context& ctx)
     input("Prorate", [this](const QVariant& v) { request.prorate = v.toBool(); });
     input("Precision", [this](const QVariant& v) { request.precision = qBound(0, v.toInt(), 4); });
     Btn_PLSC.setHint(QStringLiteral("将计算结果生成并记录到应收帐中！"));
+    // Wide enough for a standard's name and the amounts of a whole office.
+    const int hintWidths[] = {36, 64, 110, 56, 64, 64, 40, 76, 76, 40, 76, 64, 76, 40, 70};
     Lv_Hint.setHeaders(
         {QStringLiteral("序号"), QStringLiteral("收费项目"), QStringLiteral("执行标准"),
          QStringLiteral("价格"), QStringLiteral("收费依据"), QStringLiteral("标准范围"),
          QStringLiteral("户数"), QStringLiteral("建筑面积"), QStringLiteral("收费面积"),
          QStringLiteral("人口"), QStringLiteral("应收额"), QStringLiteral("分摊额"),
          QStringLiteral("合计额"), QStringLiteral("系数"), QStringLiteral("楼栋")});
+    for (int c = 0; c < 15; ++c) Lv_Hint.setColWidth(c, hintWidths[c]);
     on(Btn_Refresh, Event::Click, [this] { Btn_RefreshClick(); });
     on(Btn_PLSC, Event::Click, [this] { Btn_PLSCClick(); });
     on(Btn_QXPL, Event::Click, [this] { Btn_QXPLClick(); });
@@ -90,6 +93,8 @@ void TFrm_4_YSSS::layGrid() {
                 QStringLiteral("上期读数"), QStringLiteral("本期读数"), QStringLiteral("单价￥"),
                 QStringLiteral("分摊系数"), QStringLiteral("应收金额￥"),
                 QStringLiteral("分摊金额￥"), QStringLiteral("合计金额￥")});
+        const int widths[mCount] = {0, 0, 0, 40, 100, 120, 80, 160, 80, 80, 80, 70, 0, 90, 90, 90};
+        for (int c = 0; c < mCount; ++c) StrGrd_Data.setColWidth(c, widths[c]);
         QList<int> hidden{mHouse, mOwner, mFeeItem, mCoefficient};
         // Household meters keep the apportioned part hidden; for shared meters it is the amount.
         if (request.mode == 1) hidden << mApportioned;
@@ -102,8 +107,8 @@ void TFrm_4_YSSS::layGrid() {
             QStringLiteral("建筑面积"), QStringLiteral("应收摘要"), QStringLiteral("计算价格"),
             QStringLiteral("分摊系数"), QStringLiteral("应收额"), QStringLiteral("分摊金额"),
             QStringLiteral("应收总计")});
-    for (int c : {int(cHouse), int(cOwner), int(cNo), int(cCoefficient)})
-        StrGrd_Data.setColWidth(c, 0);
+    const int widths[cCount] = {0, 0, 0, 100, 120, 80, 80, 160, 80, 0, 90, 90, 90};
+    for (int c = 0; c < cCount; ++c) StrGrd_Data.setColWidth(c, widths[c]);
 }
 
 void TFrm_4_YSSS::FormShow() {

@@ -155,6 +155,14 @@ void TFrm_JCXX::Btn_DeleteClick() {
 
 void TFrm_JCXX::deleteRow(const QString& key) {
     const qint64 bh = key.toLongLong();
+    if (config_->deleteWith) {
+        try {
+            config_->deleteWith(dm(), bh);
+        } catch (const std::exception& e) {
+            message(errorMessage(e), QStringLiteral("提醒"), Icon::Warning);
+        }
+        return;
+    }
     Binds binds;
     for (int i = config_->deleteSql.count('?'); i > 0; --i) binds << bh;
     try {

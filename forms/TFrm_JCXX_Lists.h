@@ -5,9 +5,12 @@
 // (<subsystem>/Lists.cpp).
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace wy {
+
+class TDm;
 
 struct ListConfig {
     int selector = 0;
@@ -31,6 +34,9 @@ struct ListConfig {
     qint64 protectedKey = 0;  // a key never deleted, with its message
     QString protectedText;
     QString noDeleteText;  // shown instead of deleting, for lists that do not delete
+    // A delete that undoes what the row did elsewhere, in its own transaction, instead of
+    // deleteSql; it throws (with the text to show) to keep the row.
+    std::function<void(TDm& dm, qint64 key)> deleteWith;
     // Editors by window class name; an empty add editor makes Add only reload the list.
     QString addEditor;
     QString modifyEditor;

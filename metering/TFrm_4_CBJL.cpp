@@ -46,7 +46,7 @@ TFrm_4_CBJL::TFrm_4_CBJL(Context& ctx)
       Btn_Sheet(add(ControlKind::Button, "Btn_Sheet", QStringLiteral("导出空白抄表单"))),
       Btn_Close(add(ControlKind::Button, "Btn_Close", QStringLiteral("关闭"))),
       place_(ctx.dm, Cmb_XQMC, &Cmb_LDMC, &Cmb_DYMC, &Cmb_LCMC) {
-    style.width = 1000;
+    style.width = 1100;
     style.height = 640;
     Btn_CBJZ.setVisible(false);
     setUpGrid();
@@ -87,7 +87,8 @@ void TFrm_4_CBJL::setUpGrid() {
                             QStringLiteral("    计算单价"), QStringLiteral("    本次用量"),
                             QStringLiteral("    金额"),     QStringLiteral("检查")};
     StrGrd_Data.setRow(0, heads);
-    const int widths[kColumns] = {0, 50, 100, 160, 120, 80, 160, 160, 0, 120, 100, 160};
+    // Narrow enough that the reading typed, the consumption and the amount show without scrolling.
+    const int widths[kColumns] = {0, 40, 90, 80, 110, 60, 90, 90, 0, 80, 80, 120};
     for (int c = 0; c < kColumns; ++c) StrGrd_Data.setColWidth(c, widths[c]);
     StrGrd_Data.setFixedCols(kCurrent);
 }

@@ -92,6 +92,8 @@ void TFrm_5_MHTZ::setData(const QStringList& headers) {
     Lv_Data.clearRows();
     Lv_Data.setHeaders(headers);
     Lv_Data.setColCount(int(headers.size()));
+    // Wide enough for a period "01-01至12-31" and a receivable's summary.
+    for (int c = 0; c < headers.size(); ++c) Lv_Data.setColWidth(c, c == 3 ? 180 : 120);
 }
 
 void TFrm_5_MHTZ::hint() {

@@ -1,8 +1,8 @@
 // The list window's configurations and the administrator's commands of the main window.
 #include <gtest/gtest.h>
 
-#include "forms/TFrm_JCXX.h"
 #include "app/TFrm_Main.h"
+#include "forms/TFrm_JCXX.h"
 #include "tests/TestDb.h"
 #include "tests/TestShell.h"
 
@@ -20,7 +20,10 @@ TEST(ListConfigs, HeadersKeysAndStatementsFitTogether) {
         ASSERT_GE(c.keyPos, 1);
         ASSERT_LE(c.keyPos, fields.size());
         EXPECT_EQ(fields[c.keyPos - 1].toStdString(), "BH");
-        EXPECT_NE(c.deleteSql.isEmpty(), c.noDeleteText.isEmpty());
+        // Exactly one way to delete, or a text saying the list does not.
+        EXPECT_EQ(
+            int(!c.deleteSql.isEmpty()) + int(bool(c.deleteWith)) + int(!c.noDeleteText.isEmpty()),
+            1);
         EXPECT_FALSE(c.modifyEditor.isEmpty());
         // Lists whose table exists already read it.
         const QString table = c.select.section(' ', -1);

@@ -6,6 +6,7 @@
 #include "db/TDm.h"
 #include "fees/ReceivableHooks.h"
 #include "lease/Contracts.h"
+#include "lease/RentCounter.h"
 #include "lease/RentSchedule.h"
 #include "tests/TestDb.h"
 
@@ -156,6 +157,18 @@ TEST_F(RentWriteBack, SavingTheContractAgainKeepsTheCounterState) {
         saveContract(dm, c, buildSchedule({QDate(2026, 1, 1), 3, 12, yuan("2000"), "40"}));
     EXPECT_EQ(state(), "40,1200.00,1200.00,2026-01-01");
     EXPECT_EQ(saved.total, yuan("3000.15") + yuan("18000"));
+}
+
+TEST_F(RentWriteBack, APeriodChargedElsewhereIsNotChargedTwice) {
+    const qint64 second = dm.integer("SELECT XH FROM Tb_2_ZLHTFY WHERE QSRQ='2026-04-01'");
+    ASSERT_EQ(openRentPeriods(dm, 8).size(), 1);
+    const QVector<qint64> keys = chargeRentPeriods(dm, {second}, 8, 0, "2026-04-10");
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_TRUE(openRentPeriods(dm, 8).isEmpty());
+    // A second workstation still showing the period ticks it too: refused, nothing written.
+    EXPECT_THROW(chargeRentPeriods(dm, {second}, 8, 0, "2026-04-10"), std::runtime_error);
+    EXPECT_EQ(dm.integer("SELECT COUNT(*) FROM Tb_2_ZKJL WHERE ZKLB='租金'"), 2);  // and receivable 40
+    EXPECT_EQ(dm.integer("SELECT TNMJ FROM Tb_2_ZLHTFY WHERE XH=?", {second}), keys[0]);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // (choose, type, press).
 // "enter:Control" presses Enter in a field, "cell:Grid=col,row,text" types a grid cell.
 // "scroll:Control" shows a grid scrolled to its right end.
+// "opened:Control" pictures instead the window the actions open (a wizard's result) that holds
+// that control, once it shows, and closes it.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontDatabase>
@@ -75,9 +77,12 @@ int main(int argc, char** argv) {
     wy::Params p;
     QStringList actions;
     QStringList scrolled;  // views to show scrolled to their right end
+    QString opened;        // a control of the window the actions open
     for (int i = 2; i < args.size(); ++i) {
-        if (args[i].startsWith("set:") || args[i].startsWith("click:") ||
-            args[i].startsWith("enter:") || args[i].startsWith("cell:"))
+        if (args[i].startsWith("opened:"))
+            opened = args[i].mid(7);
+        else if (args[i].startsWith("set:") || args[i].startsWith("click:") ||
+                 args[i].startsWith("enter:") || args[i].startsWith("cell:"))
             actions << args[i];
         else if (args[i].startsWith("scroll:"))
             scrolled << args[i].mid(7);
@@ -92,6 +97,27 @@ int main(int argc, char** argv) {
         host = std::make_unique<wy::ui::WindowDialog>(*w);
     if (w->style.mainWindow) wy::ui::buildView(*w, host.get());
     w->beginShow();
+    bool shot = false;
+    QTimer watch;
+    if (!opened.isEmpty()) {
+        // The opened window runs modally inside the click: picture it from the event loop.
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<wy::ui::WindowDialog*>(top);
+                if (!dialog || !dialog->isVisible() || dialog == host.get() ||
+                    !dialog->findChild<QWidget*>(opened))
+                    continue;
+                watch.stop();
+                dialog->resize(1280, 800);
+                for (int i = 0; i < 5; ++i) app.processEvents();
+                dialog->grab().save(args[0]);
+                shot = true;
+                dialog->close();
+                return;
+            }
+        });
+        watch.start(300);
+    }
     for (const QString& a : actions) {
         const QString target = a.section(':', 1).section('=', 0, 0);
         if (a.startsWith("set:")) {
@@ -107,6 +133,7 @@ int main(int argc, char** argv) {
         } else
             w->fire(target, wy::Event::Click);
     }
+    if (shot) return 0;
     if (w->style.maximized || w->style.mainWindow)
         host->resize(1280, 800);
     else if (w->style.width > 0)

@@ -7,7 +7,8 @@
 namespace wy::ui {
 
 bool looksNumeric(const QString& text) {
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
+    if (t.endsWith('%')) t.chop(1);  // a percentage lines up with the other numbers
     if (t.isEmpty()) return false;
     int i = t[0] == '-' || t[0] == '+' ? 1 : 0;
     bool digits = false, point = false;
@@ -74,6 +75,11 @@ QVariant ControlModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ControlModel::headerData(int section, Qt::Orientation o, int role) const {
+    // A number column's caption stands over its numbers (at the right), also in a stretched
+    // last column.
+    if (role == Qt::TextAlignmentRole && o == Qt::Horizontal && section < cols_)
+        return numericColumn(section) ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                      : int(Qt::AlignLeft | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     if (o == Qt::Vertical) return section + 1;
     if (c_.kind() == ControlKind::ListView) return c_.headers().value(section);

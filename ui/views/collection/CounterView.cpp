@@ -88,6 +88,7 @@ void buildFinder(Window& w, QWidget* host) {
 }
 
 WY_REGISTER_VIEW(TFrm_5_SFKP, buildCounter);
+WY_REGISTER_VIEW(TFrm_11_ZLSK, buildCounter);
 WY_REGISTER_VIEW(TFrm_9_FindDj, buildFinder);
 
 }  // namespace

@@ -68,7 +68,14 @@ void buildProgress(Window& w, QWidget* host) {
     v->addWidget(view, 1);
     Control& data = w.control("StrGrd_Chart");
     drawBars(chart, data);
-    QObject::connect(&data, &Control::changed, view, [chart, &data] { drawBars(chart, data); });
+    // The window refills the rows inside beginUpdate/endUpdate, which reports a refill, not a
+    // change: redraw on every kind of news about the rows.
+    const auto redraw = [chart, &data] { drawBars(chart, data); };
+    QObject::connect(&data, &Control::changed, view, redraw);
+    QObject::connect(&data, &Control::refilled, view, redraw);
+    QObject::connect(&data, &Control::cellsChanged, view, redraw);
+    QObject::connect(&data, &Control::rowsInserted, view, redraw);
+    QObject::connect(&data, &Control::rowsRemoved, view, redraw);
     v->addLayout(buttonRow(w, {"Btn_Open", "Btn_Cancel"}));
 }
 

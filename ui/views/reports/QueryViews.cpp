@@ -153,7 +153,51 @@ void buildHouseFinder(Window& w, QWidget* host) {
     host->resize(520, 420);
 }
 
+void buildOwnerLedger(Window& w, QWidget* host) {
+    auto* v = new QVBoxLayout(host);
+    auto* bar = new QHBoxLayout;
+    for (const char* name : {"Btn_Open", "Btn_Modify", "Btn_Refresh", "Btn_Close"})
+        bar->addWidget(widget(w, name));
+    bar->addStretch(1);
+    v->addLayout(bar);
+    auto* head = new QGroupBox;
+    auto* grid = new QGridLayout(head);
+    const char* const fields[] = {"Edt_XQMC",   "Edt_FYBH", "Edt_LDMC", "Edt_DYXH",
+                                  "Edt_FYMC",   "Edt_FYZT", "Edt_KHXM", "Edt_JZMJ",
+                                  "Edt_KHRZRQ", "Edt_DHHM", "Edt_ZJBH"};
+    for (int i = 0; i < 11; ++i) {
+        grid->addWidget(new QLabel(w.control(fields[i]).caption()), i / 4, (i % 4) * 2);
+        grid->addWidget(widget(w, fields[i]), i / 4, (i % 4) * 2 + 1);
+    }
+    v->addWidget(head);
+    // The tabs only choose what the two lists below show.
+    auto* tabs = qobject_cast<QTabWidget*>(widget(w, "Tab_MHTZ"));
+    if (tabs) tabs->setMaximumHeight(tabs->tabBar()->sizeHint().height() + 2);
+    v->addWidget(widget(w, "Tab_MHTZ"));
+    auto* lists = new QHBoxLayout;
+    QWidget* count = widget(w, "Lv_Count");
+    count->setMinimumWidth(420);
+    lists->addWidget(count, 2);
+    lists->addWidget(widget(w, "Lv_Data"), 3);
+    v->addLayout(lists, 1);
+    v->addWidget(widget(w, "Stu_Main"));
+    host->resize(1100, 700);
+}
+
+void buildFinancialLedger(Window& w, QWidget* host) {
+    auto* v = new QVBoxLayout(host);
+    auto* bar = new QHBoxLayout;
+    for (const char* name : {"Btn_Open", "Btn_Export", "Btn_Refresh", "Btn_Close"})
+        bar->addWidget(widget(w, name));
+    bar->addStretch(1);
+    v->addLayout(bar);
+    v->addWidget(widget(w, "Lv_Data"), 1);
+    host->resize(1100, 700);
+}
+
 WY_REGISTER_VIEW(TFrm_9_findFY, buildHouseFinder);
+WY_REGISTER_VIEW(TFrm_5_MHTZ, buildOwnerLedger);
+WY_REGISTER_VIEW(TFrm_5_MRTZ, buildFinancialLedger);
 WY_REGISTER_VIEW(TFrm_9_QFCX, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_9_QFYZCX, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_8_CXSDF, buildQueryWizard);
