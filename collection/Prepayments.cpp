@@ -1,7 +1,7 @@
 #include "collection/Prepayments.h"
 
-#include "fees/ReceivableHooks.h"
 #include "db/TDm.h"
+#include "fees/ReceivableHooks.h"
 
 namespace wy {
 

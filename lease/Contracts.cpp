@@ -111,6 +111,9 @@ Contract saveContract(TDm& dm, Contract c, const QVector<RentPeriod>& schedule) 
 
 void deleteContract(TDm& dm, qint64 key) {
     Transaction t(dm);
+    // Rent charged or received stays with its contract: the receivables and payments refer to it.
+    if (dm.exists("SELECT 1 FROM Tb_2_ZLHTFY WHERE HTH=? AND (TNMJ>0 OR YZJ<>0)", {key}))
+        throw LeaseRefusal(QStringLiteral("该合同的租金已经入账或收取，不能删除！"));
     dm.exec("DELETE FROM Tb_2_ZLHTFY WHERE HTH=?", {key});
     dm.exec("DELETE FROM Tb_2_ZLHT WHERE BH=?", {key});
     dm.exec("UPDATE Tb_FYXX SET FYBZ2='0' WHERE FYBZ2=?", {QString::number(key)});

@@ -45,7 +45,7 @@ Contract loadContract(TDm& dm, qint64 key);
 Contract saveContract(TDm& dm, Contract contract, const QVector<RentPeriod>& schedule);
 
 // Removes a contract and its schedule by its serial, in one transaction; the house no longer
-// names it as its current contract.
+// names it as its current contract. Refused (LeaseRefusal) once rent of it was charged or paid.
 void deleteContract(TDm& dm, qint64 key);
 
 // Ends a valid contract on `today` for `reason`, and frees its house, in one transaction.

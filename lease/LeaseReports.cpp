@@ -292,7 +292,7 @@ TFrm_9_StopHT::TFrm_9_StopHT(Context& ctx)
       Lv_Data(add(ControlKind::ListView, "Lv_Data")),
       lbTip(add(ControlKind::Label, "lbTip", QStringLiteral("总计待缴租金额:0"))),
       Btn_Close(add(ControlKind::Button, "Btn_Close", QStringLiteral("关闭&C"))) {
-    style.width = 900;
+    style.width = 1100;
     style.height = 480;
     Lv_Data.setHeaders(
         {QStringLiteral("商铺房号"), QStringLiteral("租赁合同"), QStringLiteral("预缴付日期"),
@@ -300,6 +300,9 @@ TFrm_9_StopHT::TFrm_9_StopHT(Context& ctx)
          QStringLiteral("应缴租金"), QStringLiteral("已缴租金"), QStringLiteral("租赁人"),
          QStringLiteral("联系电话"), QStringLiteral("手机号码"), QStringLiteral("入住日期"),
          QStringLiteral("备注说明")});
+    int col = 0;
+    for (int w : {100, 70, 90, 180, 90, 90, 90, 90, 100, 110, 110, 90, 120})
+        Lv_Data.setColWidth(col++, w);
     on(Btn_Close, Event::Click, [this] { Close(mrCancel); });
 }
 

@@ -80,7 +80,7 @@ TFrm_9_Hint::TFrm_9_Hint(Context& ctx)
       lbTip(add(ControlKind::Label, "lbTip", QStringLiteral("总计待缴租金额:0"))),
       Btn_Cancel(add(ControlKind::Button, "Btn_Cancel", QStringLiteral("取消&C"))),
       Btn_OK(add(ControlKind::Button, "Btn_OK", QStringLiteral("选择OK"))) {
-    style.width = 900;
+    style.width = 1100;
     style.height = 420;
     input("ShopNo", ShopNo);
     input("House", House);
@@ -92,7 +92,9 @@ TFrm_9_Hint::TFrm_9_Hint(Context& ctx)
          QStringLiteral("应缴租金"), QStringLiteral("已缴租金"), QStringLiteral("租赁人"),
          QStringLiteral("联系电话"), QStringLiteral("手机号码"), QStringLiteral("入住日期"),
          QStringLiteral("备注说明"), QStringLiteral("XH")});
-    Lv_Data.setColWidth(13, 0);
+    int col = 0;
+    for (int w : {100, 70, 90, 180, 90, 90, 90, 90, 100, 110, 110, 90, 120, 0})
+        Lv_Data.setColWidth(col++, w);
     setDefaultButton(Btn_OK);
     on(Btn_OK, Event::Click, [this] { Btn_OKClick(); });
     on(Btn_Cancel, Event::Click, [this] { Close(mrCancel); });

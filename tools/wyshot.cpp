@@ -5,6 +5,9 @@
 // what it does as the administrator never reaches the office's data. Arguments
 // "set:Control=Value" and "click:Control" act on the shown window in order, as a person would
 // (choose, type, press).
+// "enter:Control" presses Enter in a field, "cell:Grid=col,row,text" types into a grid cell and
+// "check:List=row" ticks a row. "dialog:ACTION" acts on the next dialog the actions open (a
+// choice the window asks for on the way), in order, while it shows.
 // "scroll:Control" shows a grid scrolled to its right end.
 // "opened:Control" pictures instead the window the actions open (a wizard's result) that holds
 // that control, once it shows, and closes it.
@@ -75,13 +78,18 @@ int main(int argc, char** argv) {
     }
     wy::Params p;
     QStringList actions;
-    QStringList scrolled;  // views to show scrolled to their right end
-    QString opened;        // a control of the window the actions open
+    QStringList scrolled;       // views to show scrolled to their right end
+    QString opened;             // a control of the window the actions open
+    QStringList dialogActions;  // for the dialog the actions open
     for (int i = 2; i < args.size(); ++i) {
         if (args[i].startsWith("opened:"))
             opened = args[i].mid(7);
-        else if (args[i].startsWith("set:") || args[i].startsWith("click:"))
+        else if (args[i].startsWith("set:") || args[i].startsWith("click:") ||
+                 args[i].startsWith("enter:") || args[i].startsWith("cell:") ||
+                 args[i].startsWith("check:"))
             actions << args[i];
+        else if (args[i].startsWith("dialog:"))
+            dialogActions << args[i].mid(7);
         else if (args[i].startsWith("scroll:"))
             scrolled << args[i].mid(7);
         else
@@ -116,13 +124,40 @@ int main(int argc, char** argv) {
         });
         watch.start(300);
     }
-    for (const QString& a : actions) {
+    auto act = [](wy::Window& on, const QString& a) {
         const QString target = a.section(':', 1).section('=', 0, 0);
-        if (a.startsWith("set:"))
-            w->userSet(w->control(target), a.section('=', 1));
-        else
-            w->fire(target, wy::Event::Click);
+        const QString value = a.section('=', 1);
+        if (a.startsWith("set:")) {
+            on.userSet(on.control(target), value);
+        } else if (a.startsWith("enter:")) {
+            on.pressEnter(on.control(target));
+        } else if (a.startsWith("cell:")) {
+            const int col = value.section(',', 0, 0).toInt(),
+                      row = value.section(',', 1, 1).toInt();
+            on.control(target).setCell(col, row, value.section(',', 2));
+            on.fire(target, wy::Event::Change, {row, col});
+        } else if (a.startsWith("check:")) {
+            on.control(target).setRowChecked(value.toInt(), true);
+            on.fire(target, wy::Event::Check, {value.toInt(), 0});
+        } else {
+            on.fire(target, wy::Event::Click);
+        }
+    };
+    QTimer dialogWatch;
+    if (!dialogActions.isEmpty()) {
+        QObject::connect(&dialogWatch, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<wy::ui::WindowDialog*>(top);
+                if (!dialog || !dialog->isVisible() || dialog == host.get()) continue;
+                dialogWatch.stop();
+                for (int i = 0; i < 5; ++i) app.processEvents();
+                for (const QString& a : dialogActions) act(dialog->window(), a);
+                return;
+            }
+        });
+        dialogWatch.start(300);
     }
+    for (const QString& a : actions) act(*w, a);
     if (shot) return 0;
     if (w->style.maximized || w->style.mainWindow)
         host->resize(1280, 800);

@@ -20,6 +20,7 @@ class WindowDialog : public QDialog {
     Q_OBJECT
 public:
     explicit WindowDialog(Window& w, QWidget* parent = nullptr);
+    Window& window() const { return window_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
