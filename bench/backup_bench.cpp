@@ -12,16 +12,12 @@
 #include <cstdio>
 #include <thread>
 
+#include "bench/BenchTools.h"
 #include "bench/LargeRegister.h"
 #include "db/Backup.h"
 #include "db/TDm.h"
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The large register, then log lines of about 1.2 kB until the file has the size asked.
 void makeOffice(const QString& path, qint64 megabytes) {
@@ -54,8 +50,8 @@ double timedBackup(const QString& office, const QString& target, bool& done) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    const qint64 megabytes = argc > 2 ? std::max(1, atoi(argv[2])) : 400;
+    const int runs = wy::bench::argOr(argc, argv, 1, 3, 1);
+    const qint64 megabytes = wy::bench::argOr(argc, argv, 2, 400, 1);
     QTemporaryDir dir;
     const QString office = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("office.db");
     if (!QFileInfo::exists(office)) {
@@ -94,10 +90,12 @@ int main(int argc, char** argv) {
         saver.join();
         saves += saved;
     }
-    std::printf("backup, nobody saving:            median %.2f s (%d runs)\n", median(idle), runs);
+    std::printf("backup, nobody saving:            median %.2f s (%d runs)\n",
+                wy::bench::median(idle), runs);
     std::printf("backup, a save every 0.1 s:       median %.2f s (%d saves went through)\n",
-                median(loaded), saves);
-    std::printf("under load / idle:                %.2f\n", median(loaded) / median(idle));
+                wy::bench::median(loaded), saves);
+    std::printf("under load / idle:                %.2f\n",
+                wy::bench::median(loaded) / wy::bench::median(idle));
     std::printf("every backup completed:           %s\n", allDone ? "yes" : "NO");
     return allDone ? 0 : 1;
 }

@@ -13,23 +13,11 @@
 #include <cstdio>
 
 #include "LargeRegister.h"
+#include "bench/BenchTools.h"
 #include "db/TDm.h"
 #include "fees/Generation.h"
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <class F>
-double timed(F&& f) {
-    QElapsedTimer timer;
-    timer.start();
-    f();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // The same rows, bound the native way with the values the posting binds.
 void nativeInsert(wy::TDm& dm, const wy::Generation& g) {
@@ -89,11 +77,9 @@ void clearReceivables(wy::TDm& dm) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 5;
+    const int runs = wy::bench::argOr(argc, argv, 1, 5, 3);
     QTemporaryDir dir;
-    wy::TDm::Options o;
-    o.path = dir.filePath("fees.db");
-    o.demoData = false;
+    wy::TDm::Options o = wy::bench::scratchFile(dir, "fees.db");
     wy::TDm dm(o);
     const auto made = wy::bench::makeLargeRegister(dm);
     wy::GenerationRequest req;
@@ -114,23 +100,64 @@ int main(int argc, char** argv) {
     req.from = QDate(2026, 3, 1);
     req.to = QDate(2026, 3, 31);
 
-    std::vector<double> compute, post, native;
-    wy::Generation g;
-    for (int r = 0; r < runs; ++r) {
-        compute.push_back(timed([&] { g = wy::computeByBasis(dm, req); }));
-        post.push_back(timed([&] {
-            wy::postGeneration(dm, req, g, QStringLiteral("bench"), "2026-03-05", "09:00:00");
-        }));
-        clearReceivables(dm);
-        native.push_back(timed([&] { nativeInsert(dm, g); }));
-        clearReceivables(dm);
+    // Metered water: a meter and a reading of the open batch in every house, tiered prices.
+    {
+        wy::Transaction t(dm);
+        dm.exec(
+            "INSERT INTO Tb_SYS_FBLB (BH,FBMC,MRDJ,JLDW,SFFX) VALUES (1,'水表',1,'立方米','水费')");
+        dm.exec(
+            "INSERT INTO Tb_SYS_CYZY (BH,BZMC,KXLB,SFDJ,JSBL1,BZDX,BJ,FTXS,YL,DJ,YLZ1,DJZ1) VALUES "
+            "(2,'居民阶梯水价','水费',6.05,'抄表数字','全部业主',0,1,20,3.1,30,4.15)");
+        dm.exec("INSERT INTO Tb_2_AZBZ (BZBH,FYH) SELECT 2,BH FROM Tb_FYXX");
+        dm.exec(
+            "INSERT INTO Tb_2_FBXX (BH,FBBH,FBMC,FYBH,FBLB,FBXZ,AZBZ,ZBLB,SFFX,FBBZ1,SCDS,LBBH) "
+            "SELECT BH,CAST(BH AS VARCHAR(20)),'水表',BH,'水表','户表','已经安装','水表','水费',1,"
+            "100 + BH % 50,1 FROM Tb_FYXX");
+        dm.exec("INSERT INTO Tb_2_CBRW (BH,RWBH,RWMC,RWZT) VALUES (1,'1','三月','新任务')");
+        dm.exec(
+            "INSERT INTO Tb_2_CBJL (XH,RWBH,CBRQ,FYH,FBBH,FBLB,SCDS,BCDS) SELECT BH,1,"
+            "'2026-03-28',FYBH,BH,'1',SCDS,SCDS + 5 + BH % 31 + 0.5 FROM Tb_2_FBXX");
+        t.commit();
     }
-    const double c = median(compute), p = median(post), n = median(native);
-    std::printf("houses %d, receivables per run %zu, runs %d\n", made.houses, g.rows.size(), runs);
-    std::printf("compute (by area, %zu rows)       %8.1f ms\n", g.rows.size(), c);
-    std::printf("post (receivables + log)          %8.1f ms\n", p);
-    std::printf("native sqlite3 insert (yardstick) %8.1f ms\n", n);
-    std::printf("post / native                     %8.2f x  (goal: within 2x)\n", p / n);
-    std::printf("compute + post / native           %8.2f x\n", (c + p) / n);
+    wy::GenerationRequest water = req;
+    water.mode = 1;
+    water.readingBatch = 1;
+    water.categories = {
+        {QStringLiteral("水费"), QStringLiteral("水表"), QStringLiteral("三月水费")}};
+
+    struct Figures {
+        std::vector<double> compute, post, native;
+        size_t rows = 0;
+    };
+    const auto measure = [&](const wy::GenerationRequest& request) {
+        Figures f;
+        wy::Generation g;
+        for (int r = 0; r < runs; ++r) {
+            f.compute.push_back(
+                wy::bench::timedMs([&] { g = wy::computeGeneration(dm, request); }));
+            f.post.push_back(wy::bench::timedMs([&] {
+                wy::postGeneration(dm, request, g, QStringLiteral("bench"), "2026-03-05",
+                                   "09:00:00");
+            }));
+            clearReceivables(dm);
+            f.native.push_back(wy::bench::timedMs([&] { nativeInsert(dm, g); }));
+            clearReceivables(dm);
+        }
+        f.rows = g.rows.size();
+        return f;
+    };
+    std::printf("houses %d, runs %d\n", made.houses, runs);
+    for (const auto& [name, request] :
+         {std::pair{"management fee by area", req}, std::pair{"metered water, tiered", water}}) {
+        const Figures f = measure(request);
+        const double c = wy::bench::median(f.compute), p = wy::bench::median(f.post),
+                     n = wy::bench::median(f.native);
+        std::printf("%s, %zu receivables:\n", name, f.rows);
+        std::printf("  compute                           %8.1f ms\n", c);
+        std::printf("  post (receivables + log)          %8.1f ms\n", p);
+        std::printf("  native sqlite3 insert (yardstick) %8.1f ms\n", n);
+        std::printf("  post / native                     %8.2f x  (goal: within 2x)\n", p / n);
+        std::printf("  compute + post / native           %8.2f x\n", (c + p) / n);
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/BenchTools.h"
 #include "bench/QuietShell.h"
 #include "core/Window.h"
 #include "db/TDm.h"
@@ -26,11 +27,6 @@ public:
     wy::Control& StrGrd_Data;
 };
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void fill(wy::Control& grid, int rows) {
     grid.setRowCount(1);
     for (int r = 1; r <= rows; ++r)
@@ -43,12 +39,10 @@ void fill(wy::Control& grid, int rows) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int rows = argc > 1 ? std::max(100, atoi(argv[1])) : 20000;
-    const int runs = argc > 2 ? std::max(3, atoi(argv[2])) : 11;
+    const int rows = wy::bench::argOr(argc, argv, 1, 20000, 100);
+    const int runs = wy::bench::argOr(argc, argv, 2, 11, 3);
     QTemporaryDir dir;
-    wy::TDm::Options o;
-    o.path = dir.filePath("grid.db");
-    o.demoData = false;
+    wy::TDm::Options o = wy::bench::scratchFile(dir, "grid.db");
     wy::TDm dm(o);
     wy::bench::QuietShell shell;
     wy::Context ctx{dm, shell, {}};
@@ -70,20 +64,21 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         fill(bare.StrGrd_Data, rows);
-        yard.push_back(t.nsecsElapsed() / 1e6);
+        yard.push_back(wy::bench::msSince(t));
         t.restart();
         fill(shown.StrGrd_Data, rows);
         QCoreApplication::sendPostedEvents();  // the view shows the fill
         QCoreApplication::processEvents();
-        filled.push_back(t.nsecsElapsed() / 1e6);
+        filled.push_back(wy::bench::msSince(t));
         t.restart();
         view->model()->setData(view->model()->index(rows / 2, 8), "王伟", Qt::EditRole);
         QCoreApplication::sendPostedEvents();
-        edit.push_back(t.nsecsElapsed() / 1e6);
+        edit.push_back(wy::bench::msSince(t));
     }
     if (view->model()->rowCount() != rows) std::fprintf(stderr, "the view lost rows\n");
     std::printf("fill %d rows x 12 cells: no view %.1f ms, shown in its view %.1f ms (%.2fx)\n",
-                rows, median(yard), median(filled), median(filled) / median(yard));
-    std::printf("one typed cell on the filled grid: %.3f ms\n", median(edit));
+                rows, wy::bench::median(yard), wy::bench::median(filled),
+                wy::bench::median(filled) / wy::bench::median(yard));
+    std::printf("one typed cell on the filled grid: %.3f ms\n", wy::bench::median(edit));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/BenchTools.h"
 #include "db/PreparedStatement.h"
 #include "db/TDm.h"
 #include "registry/HouseGeneration.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int kBuildings = 100, kFloors = 25, kEntrances = 2, kPositions = 10;
 constexpr int kHouses = kBuildings * kFloors * kEntrances * kPositions;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void layOut(wy::TDm& dm) {
     wy::Transaction t(dm);
@@ -69,7 +65,7 @@ double generateAll(wy::TDm& dm) {
         wy::generateHouses(dm, b, wy::NumberingRule::FloorAndPosition, QStringLiteral("CS"));
         t.commit();
     }
-    return timer.nsecsElapsed() / 1e6;
+    return wy::bench::msSince(timer);
 }
 
 // The yardstick: the same rows, written by the plainest loop there is.
@@ -115,18 +111,16 @@ double insertRows(wy::TDm& dm) {
                     number});
     }
     t.commit();
-    return timer.nsecsElapsed() / 1e6;
+    return wy::bench::msSince(timer);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 5;
+    const int runs = wy::bench::argOr(argc, argv, 1, 5, 3);
     QTemporaryDir dir;
-    wy::TDm::Options o;
-    o.path = dir.filePath("houses.db");
-    o.demoData = false;
+    wy::TDm::Options o = wy::bench::scratchFile(dir, "houses.db");
     wy::TDm dm(o);
     layOut(dm);
     std::vector<double> yard, gen, ratio;
@@ -146,8 +140,8 @@ int main(int argc, char** argv) {
     std::printf("runs: %d; %d buildings of %d houses, %d houses\n", runs, kBuildings,
                 kHouses / kBuildings, kHouses);
     std::printf("yardstick, one prepared insert in one transaction: median %8.1f ms\n",
-                median(yard));
+                wy::bench::median(yard));
     std::printf("generation, one transaction per building:          median %8.1f ms  ratio %.2f\n",
-                median(gen), median(ratio));
+                wy::bench::median(gen), wy::bench::median(ratio));
     return 0;
 }

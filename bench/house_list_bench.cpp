@@ -11,17 +11,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/BenchTools.h"
 #include "bench/LargeRegister.h"
 #include "bench/QuietShell.h"
 #include "core/Window.h"
 #include "db/TDm.h"
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The yardstick: the houses of the building by the index, every column the list shows read.
 double bareQuery(wy::TDm& dm, qint64 estate, qint64 building) {
@@ -39,18 +35,16 @@ double bareQuery(wy::TDm& dm, qint64 estate, qint64 building) {
     while (q.next())
         for (int c = 0; c < 11; ++c) n += q.value(c).isValid();
     if (n == 0) std::fprintf(stderr, "no houses read\n");
-    return timer.nsecsElapsed() / 1e6;
+    return wy::bench::msSince(timer);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(5, atoi(argv[1])) : 31;
+    const int runs = wy::bench::argOr(argc, argv, 1, 31, 5);
     QTemporaryDir dir;
-    wy::TDm::Options o;
-    o.path = dir.filePath("large.db");
-    o.demoData = false;
+    wy::TDm::Options o = wy::bench::scratchFile(dir, "large.db");
     wy::TDm dm(o);
     const auto made = wy::bench::makeLargeRegister(dm);
     wy::bench::QuietShell shell;
@@ -75,15 +69,15 @@ int main(int argc, char** argv) {
             QElapsedTimer timer;
             timer.start();
             list->fire("Btn_Refresh", wy::Event::Click);
-            const double w = timer.nsecsElapsed() / 1e6;
+            const double w = wy::bench::msSince(timer);
             bare.push_back(y);
             refresh.push_back(w);
             ratio.push_back(w / y);
         }
         std::printf("%s (%d houses):\n", what, houses);
-        std::printf("  bare indexed query:   median %7.2f ms\n", median(bare));
-        std::printf("  house list refresh:   median %7.2f ms  ratio %.2f\n", median(refresh),
-                    median(ratio));
+        std::printf("  bare indexed query:   median %7.2f ms\n", wy::bench::median(bare));
+        std::printf("  house list refresh:   median %7.2f ms  ratio %.2f\n",
+                    wy::bench::median(refresh), wy::bench::median(ratio));
     };
     std::printf("runs: %d; register of %d houses\n", runs, made.houses);
     measure(b.integer("BH"), "one building", listed);

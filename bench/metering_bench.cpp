@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/BenchTools.h"
 #include "bench/LargeRegister.h"
 #include "bench/QuietShell.h"
 #include "core/Window.h"
@@ -18,15 +19,6 @@
 #include "metering/BatchClosing.h"
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double msSince(const QElapsedTimer& t) {
-    return t.nsecsElapsed() / 1e6;
-}
 
 // Every house gets a water meter; batch 1 is closed, batch 2 open with a reading of every meter.
 void makeMeters(wy::TDm& dm) {
@@ -61,7 +53,7 @@ double bareGrid(wy::TDm& dm, qint64 building) {
     while (q.next())
         for (int c = 0; c < 8; ++c) n += q.value(c).isValid();
     if (n == 0) std::fprintf(stderr, "no houses read\n");
-    return msSince(timer);
+    return wy::bench::msSince(timer);
 }
 
 void reopen(wy::TDm& dm) {
@@ -75,11 +67,9 @@ void reopen(wy::TDm& dm) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 11;
+    const int runs = wy::bench::argOr(argc, argv, 1, 11, 3);
     QTemporaryDir dir;
-    wy::TDm::Options o;
-    o.path = dir.filePath("large.db");
-    o.demoData = false;
+    wy::TDm::Options o = wy::bench::scratchFile(dir, "large.db");
     wy::TDm dm(o);
     wy::bench::RegisterSize size;
     size.estates = 10;
@@ -114,15 +104,15 @@ int main(int argc, char** argv) {
             QElapsedTimer timer;
             timer.start();
             reading->fire("Btn_Refresh", wy::Event::Click);
-            const double w = msSince(timer);
+            const double w = wy::bench::msSince(timer);
             bare.push_back(y);
             grid.push_back(w);
             ratio.push_back(w / y);
         }
         std::printf("reading grid of one building (%d houses):\n", rows);
-        std::printf("  bare indexed query:   median %8.2f ms\n", median(bare));
-        std::printf("  grid refresh:         median %8.2f ms  ratio %.2f\n", median(grid),
-                    median(ratio));
+        std::printf("  bare indexed query:   median %8.2f ms\n", wy::bench::median(bare));
+        std::printf("  grid refresh:         median %8.2f ms  ratio %.2f\n",
+                    wy::bench::median(grid), wy::bench::median(ratio));
     }
     {
         std::vector<double> bare, close, ratio;
@@ -137,20 +127,20 @@ int main(int argc, char** argv) {
                 dm.exec("Update Tb_2_FBXX Set ZXDS=0");
                 t.commit();
             }
-            const double y = msSince(timer);
+            const double y = wy::bench::msSince(timer);
             reopen(dm);
             timer.restart();
             wy::closeBatch(dm, 2, "2026-11-30");
-            const double w = msSince(timer);
+            const double w = wy::bench::msSince(timer);
             bare.push_back(y);
             close.push_back(w);
             ratio.push_back(w / y);
         }
         std::printf("closing a batch of %d read meters:\n",
                     int(dm.integer("Select Count(*) From Tb_2_CBJL Where RWBH=2")));
-        std::printf("  bare updates:         median %8.2f ms\n", median(bare));
-        std::printf("  closeBatch:           median %8.2f ms  ratio %.2f\n", median(close),
-                    median(ratio));
+        std::printf("  bare updates:         median %8.2f ms\n", wy::bench::median(bare));
+        std::printf("  closeBatch:           median %8.2f ms  ratio %.2f\n",
+                    wy::bench::median(close), wy::bench::median(ratio));
     }
     return 0;
 }

@@ -9,35 +9,19 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/BenchTools.h"
 #include "db/PreparedStatement.h"
 #include "db/TDm.h"
 #include "reports/output/MoneyTotals.h"
 
-namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <class F>
-double timed(F&& f) {
-    QElapsedTimer timer;
-    timer.start();
-    f();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int rows = argc > 1 ? std::max(1000, atoi(argv[1])) : 1000000;
-    const int runs = argc > 2 ? std::max(3, atoi(argv[2])) : 11;
+    const int rows = wy::bench::argOr(argc, argv, 1, 1000000, 1000);
+    const int runs = wy::bench::argOr(argc, argv, 2, 11, 3);
     QTemporaryDir dir;
-    wy::TDm::Options o;
-    o.path = dir.filePath("totals.db");
-    o.demoData = false;
+    wy::TDm::Options o = wy::bench::scratchFile(dir, "totals.db");
     wy::TDm dm(o);
     qint64 exact = 0;
     {
@@ -55,15 +39,16 @@ int main(int argc, char** argv) {
     std::vector<double> exactAll, exactGrouped, floatAll;
     wy::Money viaSum;
     for (int r = 0; r < runs; ++r) {
-        exactAll.push_back(timed([&] { wy::moneyTotals(dm, all); }));
-        exactGrouped.push_back(timed([&] { wy::moneyTotals(dm, byItem); }));
-        floatAll.push_back(timed([&] { viaSum = dm.money("SELECT SUM(FYJE) FROM Tb_SYS_SFLOG"); }));
+        exactAll.push_back(wy::bench::timedMs([&] { wy::moneyTotals(dm, all); }));
+        exactGrouped.push_back(wy::bench::timedMs([&] { wy::moneyTotals(dm, byItem); }));
+        floatAll.push_back(
+            wy::bench::timedMs([&] { viaSum = dm.money("SELECT SUM(FYJE) FROM Tb_SYS_SFLOG"); }));
     }
     const wy::Money total = wy::moneyTotals(dm, all)[0].totals[0];
     std::printf("%d amounts, exact total %s\n", rows, qPrintable(total.toSql()));
-    std::printf("  sumMoney, one total      %8.1f ms\n", median(exactAll));
-    std::printf("  sumMoney, 12 groups      %8.1f ms\n", median(exactGrouped));
-    std::printf("  SUM (floating point)     %8.1f ms  gives %s (%s)\n", median(floatAll),
+    std::printf("  sumMoney, one total      %8.1f ms\n", wy::bench::median(exactAll));
+    std::printf("  sumMoney, 12 groups      %8.1f ms\n", wy::bench::median(exactGrouped));
+    std::printf("  SUM (floating point)     %8.1f ms  gives %s (%s)\n", wy::bench::median(floatAll),
                 qPrintable(viaSum.toSql()), viaSum.units() == exact ? "exact" : "NOT exact");
     return total.units() == exact ? 0 : 1;
 }

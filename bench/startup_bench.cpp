@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/BenchTools.h"
+
 namespace {
 
 double runOnce(const QString& program, const QStringList& args) {
@@ -21,19 +23,14 @@ double runOnce(const QString& program, const QStringList& args) {
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(program, args);
     p.waitForFinished(60000);
-    return t.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return wy::bench::msSince(t);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 11;
+    const int runs = wy::bench::argOr(argc, argv, 1, 11, 3);
     const QString dir = QCoreApplication::applicationDirPath();
     const QString program = dir + "/../wygl";
     const QString bare = dir + "/bare_window";
@@ -65,12 +62,13 @@ int main(int argc, char** argv) {
         readyRatio.push_back(r / b3);
     }
     std::printf("runs: %d (platform %s)\n", runs, qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("bare Qt window:                              median %7.1f ms\n", median(bareMs));
+    std::printf("bare Qt window:                              median %7.1f ms\n",
+                wy::bench::median(bareMs));
     std::printf("start to login, existing data file:          median %7.1f ms  ratio %.2f\n",
-                median(startMs), median(startRatio));
+                wy::bench::median(startMs), wy::bench::median(startRatio));
     std::printf("start to login, first start:                 median %7.1f ms  ratio %.2f\n",
-                median(firstMs), median(firstRatio));
+                wy::bench::median(firstMs), wy::bench::median(firstRatio));
     std::printf("first start until the new data file is ready: median %7.1f ms  ratio %.2f\n",
-                median(readyMs), median(readyRatio));
+                wy::bench::median(readyMs), wy::bench::median(readyRatio));
     return 0;
 }

@@ -15,8 +15,9 @@ QStringList batchCheckReport(TDm& dm, qint64 batch) {
     }
     out << QStringLiteral("    总房源数 : ") + QString::number(total) + QStringLiteral("套");
     out << QString();
-    const Rows read =
-        dm.rows("Select FBMC,Count(*) As Num From Uvw_2_CBJL Where RWBH=? Group by FBMC", {batch});
+    const Rows read = dm.rows(
+        "Select FBMC,Count(*) As Num From Uvw_2_CBJL Where (RWBH=?) And (FYH<>0) Group by FBMC",
+        {batch});
     if (read.empty()) {
         out << QStringLiteral("二、本次抄表户数:一户没抄!!");
     } else {

@@ -33,6 +33,27 @@ std::vector<ReadingRow> loadReadings(TDm& dm, const ReadingBatch& batch, qint64 
         if (stored) x.unitPrice = Money::fromVariant(r.value(11));
         out.push_back(x);
     }
+    // Then the category's total and shared meters placed there: their readings are what is
+    // apportioned to the houses sharing them. Their rows carry no house.
+    const Rows shared = dm.rows(
+        "Select M.BH,M.FBBH,M.FBMC,M.FBXZ,M.SCDS,M.ZXDS,C.XH,C.SCDS As CSCDS,C.BCDS,C.JSDJ "
+        "From Tb_2_FBXX M Left Join Tb_2_CBJL C On C.FBBH=M.BH And C.RWBH=? "
+        "Where (M.FBXZ<>?) And (M.LBBH=?)" +
+            (placeCondition.isEmpty() ? QString() : " And " + placeCondition) + " Order By M.BH",
+        {batch.key, kHouseMeter, category});
+    for (const Row& r : shared) {
+        ReadingRow x{0, r.text(1), QString(), r.text(2), r.text(3), r.integer(0)};
+        const bool stored = !r.isNull(6);
+        if (batch.open) {
+            x.last = Quantity::fromVariant(r.value(4));
+            x.current = Quantity::fromVariant(r.value(stored ? 8 : 5));
+        } else if (stored) {
+            x.last = Quantity::fromVariant(r.value(7));
+            x.current = Quantity::fromVariant(r.value(8));
+        }
+        if (stored) x.unitPrice = Money::fromVariant(r.value(9));
+        out.push_back(x);
+    }
     return out;
 }
 

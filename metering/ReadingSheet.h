@@ -31,8 +31,9 @@ struct ReadingBatch {
 };
 
 // The houses of a place (a condition over Uvw_FY_KH, "(XQBH=1) And (LDBH=3)") that have the
-// category's per-house meter, in house order. An open batch shows each meter's base and the
-// batch's reading (or the latest reading typed); a closed batch shows its stored readings.
+// category's per-house meter, in house order, then the category's total and shared meters
+// placed there (house 0). An open batch shows each meter's base and the batch's reading (or the
+// latest reading typed); a closed batch shows its stored readings.
 std::vector<ReadingRow> loadReadings(TDm& dm, const ReadingBatch& batch, qint64 category,
                                      const QString& placeCondition);
 
