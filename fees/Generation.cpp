@@ -324,10 +324,15 @@ void resum(Generation& g) {
 }
 
 bool postedBefore(TDm& dm, const GenerationRequest& req, const Generation& g) {
+    // One question per fee item, not per row: an office's run has tens of thousands of rows
+    // and a handful of fee items.
+    QStringList items;
     for (const GeneratedRow& r : g.rows)
+        if (!items.contains(r.feeItem)) items << r.feeItem;
+    for (const QString& item : items)
         if (dm.integer("Select Count(*) From Tb_2_ZKJL Where (SCPC>0) And (RWBH=?) And "
                        "(ZKLB=?) And (ZKBZ7=?)",
-                       {req.summary, r.feeItem, req.mode == 3 ? 0 : req.readingBatch}) > 0)
+                       {req.summary, item, req.mode == 3 ? 0 : req.readingBatch}) > 0)
             return true;
     return false;
 }
