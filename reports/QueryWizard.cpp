@@ -66,7 +66,7 @@ QueryWizard::QueryWizard(Context& ctx, const QString& className, WizardConfig co
 
     if (config_.amountPage != WizardConfig::AmountPage::None) addAmountRows();
     if (config_.receipts) addReceipts();
-    if (config_.grouping) addGrouping();
+    if (!config_.grouping.isEmpty()) addGrouping();
 
     on(Btn_Next, Event::Click, [this] { Btn_NextClick(); });
     on(Btn_Back, Event::Click, [this] { Btn_BackClick(); });
@@ -127,42 +127,42 @@ void QueryWizard::addReceipts() {
 }
 
 void QueryWizard::addGrouping() {
-    QList<Control*> orders;
-    Control* estate = nullptr;
-    Control* building = nullptr;
-    for (const GroupingColumn& d : config_.groupingColumns) {
+    QMap<int, Control*> orders;
+    for (const GroupingColumn& d : config_.grouping) {
         GroupingControls g;
         g.check = &add(ControlKind::Check, d.check, d.caption);
-        while (orders.size() < d.order) {
-            const QString n = QString::number(orders.size() + 1);
-            Control& box = add(ControlKind::Edit, "Me_Line" + n);
-            box.setText(n);
+        if (!orders.contains(d.order)) {
+            Control& box = add(ControlKind::Edit, "Me_Line" + QString::number(d.order));
+            box.setText(QString::number(d.order));
             box.setMaxLength(1);
-            orders << &box;
+            orders.insert(d.order, &box);
         }
-        g.order = orders[d.order - 1];
+        g.order = orders.value(d.order);
         g.column = d.column;
         g.caption = d.header;
         grouping << g;
-        if (d.column == QLatin1String("XQMC")) estate = g.check;
-        if (d.column == QLatin1String("LDMC")) building = g.check;
     }
-    if (!estate || !building) return;
-    if (config_.buildingTicksEstate) {
-        // Buildings are grouped within their estate: "楼栋" ticks "小区" and holds it.
-        on(*building, Event::Change, [estate, building] {
-            if (building->checked()) estate->setChecked(true);
-            estate->setEnabled(!building->checked());
+    for (int i = 0; i < config_.grouping.size(); ++i) {
+        if (config_.grouping[i].onlyWith.isEmpty()) continue;
+        Control* with = find(config_.grouping[i].onlyWith);
+        Control* self = grouping[i].check;
+        if (!with) continue;
+        const auto sync = [with, self] {
+            self->setEnabled(with->checked());
+            if (!with->checked()) self->setChecked(false);
+        };
+        sync();
+        on(*with, Event::Change, sync);
+    }
+    for (int i = 0; i < config_.grouping.size(); ++i) {
+        Control* held = find(config_.grouping[i].holds);
+        if (!held) continue;
+        Control* self = grouping[i].check;
+        on(*self, Event::Change, [held, self] {
+            if (self->checked()) held->setChecked(true);
+            held->setEnabled(!self->checked());
         });
-        return;
     }
-    // "含楼号" only with the estate.
-    const auto sync = [estate, building] {
-        building->setEnabled(estate->checked());
-        if (!estate->checked()) building->setChecked(false);
-    };
-    sync();
-    on(*estate, Event::Change, sync);
 }
 
 void QueryWizard::FormShow() {
@@ -323,7 +323,7 @@ std::optional<ReportRequest> QueryWizard::request() {
     ReportRequest r;
     r.mode = config_.mode;
     r.title = config_.title;
-    if (config_.grouping) {
+    if (!config_.grouping.isEmpty()) {
         const auto columns = groupingOrder(r.groupCaptions);
         if (!columns) return std::nullopt;
         r.groupColumns = *columns;

@@ -16,12 +16,16 @@
 
 namespace wy {
 
-// A grouping column offered on page 4: its check box, the order box it shares (Me_Line<order>),
-// the view's column and its heading in the result.
+// A grouping column a wizard offers: its check box, the order box it uses (Me_Line<order>;
+// boxes may be shared), the view's column and the caption of its result column. `onlyWith`
+// names a check box that must be ticked for this one to be offered ("含楼号" with "小区");
+// `holds` one that ticking this one ticks and keeps ticked ("楼栋:" holds "小区:").
 struct GroupingColumn {
     QString check, caption;
     int order = 1;
     QString column, header;
+    QString onlyWith;
+    QString holds;
 };
 
 struct WizardConfig {
@@ -33,13 +37,9 @@ struct WizardConfig {
     QString firstPageBack;  // "上一步" on page 1
     ConditionShape shape;
     enum class AmountPage { None, Third, Fourth } amountPage = AmountPage::None;
-    bool receipts = false;  // the financial ledger's receipt filter and order
-    bool grouping = false;  // grouping columns (groupingColumns) in the group groupingTitle
-    QList<GroupingColumn> groupingColumns;
-    QString groupingTitle = QStringLiteral("排列顺序");
-    // The building column needs the estate: false, it is offered only while the estate is
-    // ticked; true, ticking it ticks the estate and holds it.
-    bool buildingTicksEstate = false;
+    bool receipts = false;           // the financial ledger's receipt filter and order
+    QList<GroupingColumn> grouping;  // the grouping columns offered, in their default order
+    QString groupingTitle = QStringLiteral("排列顺序");  // their group on page 4
     bool houseCondition = false;
     int mode = 0;
     QString title;

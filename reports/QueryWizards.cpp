@@ -83,14 +83,13 @@ WizardConfig groupedPayments() {
     c.yearsShown = false;
     c.firstPageBack = kKindBack;
     c.shape = payments(false);
-    c.grouping = true;
-    c.groupingColumns = {
-        {"Chk_FGY", QStringLiteral("房管员"), 1, "XM", QStringLiteral("房管员")},
-        {"Chk_XQMC", QStringLiteral("小区"), 2, "XQMC", QStringLiteral("小区名称")},
-        {"Chk_LD", QStringLiteral("含楼号"), 2, "LDMC", QStringLiteral("楼栋")},
-        {"Chk_FYLB", QStringLiteral("房源类别"), 3, "FYFX", QStringLiteral("房源类别")},
-        {"Chk_SFLB", QStringLiteral("收费类别"), 4, "ZKLB", QStringLiteral("费项类别")},
-        {"Chk_SFXM", QStringLiteral("收费项目"), 5, "RWMC", QStringLiteral("收费项目")},
+    c.grouping = {
+        {"Chk_FGY", QStringLiteral("房管员"), 1, "XM", QStringLiteral("房管员"), {}, {}},
+        {"Chk_XQMC", QStringLiteral("小区"), 2, "XQMC", QStringLiteral("小区名称"), {}, {}},
+        {"Chk_LD", QStringLiteral("含楼号"), 2, "LDMC", QStringLiteral("楼栋"), "Chk_XQMC", {}},
+        {"Chk_FYLB", QStringLiteral("房源类别"), 3, "FYFX", QStringLiteral("房源类别"), {}, {}},
+        {"Chk_SFLB", QStringLiteral("收费类别"), 4, "ZKLB", QStringLiteral("费项类别"), {}, {}},
+        {"Chk_SFXM", QStringLiteral("收费项目"), 5, "RWMC", QStringLiteral("收费项目"), {}, {}},
     };
     c.mode = 6;
     c.title = QStringLiteral("收费查询表");
@@ -141,16 +140,14 @@ WizardConfig groupedProgress() {
     c.firstPageBack = QStringLiteral("请走回头路");
     c.shape.amounts = true;
     c.amountPage = WizardConfig::AmountPage::Third;
-    c.grouping = true;
     c.groupingTitle = QStringLiteral("统计显示列");
-    c.buildingTicksEstate = true;
-    c.groupingColumns = {
-        {"Chk_XQ", QStringLiteral("小区:"), 1, "XQMC", QStringLiteral("小区")},
-        {"Chk_LD", QStringLiteral("楼栋:"), 2, "LDMC", QStringLiteral("楼栋")},
-        {"Chk_FX", QStringLiteral("房性:"), 3, "FYFX", QStringLiteral("房性")},
-        {"Chk_FG", QStringLiteral("房管:"), 4, "XM", QStringLiteral("房管")},
-        {"Chk_FXMC", QStringLiteral("费项:"), 5, "ZKLB", QStringLiteral("费项")},
-        {"Chk_XM", QStringLiteral("项目:"), 6, "RWMC", QStringLiteral("项目")},
+    c.grouping = {
+        {"Chk_XQ", QStringLiteral("小区:"), 1, "XQMC", QStringLiteral("小区"), {}, {}},
+        {"Chk_LD", QStringLiteral("楼栋:"), 2, "LDMC", QStringLiteral("楼栋"), {}, "Chk_XQ"},
+        {"Chk_FX", QStringLiteral("房性:"), 3, "FYFX", QStringLiteral("房性"), {}, {}},
+        {"Chk_FG", QStringLiteral("房管:"), 4, "XM", QStringLiteral("房管"), {}, {}},
+        {"Chk_FXMC", QStringLiteral("费项:"), 5, "ZKLB", QStringLiteral("费项"), {}, {}},
+        {"Chk_XM", QStringLiteral("项目:"), 6, "RWMC", QStringLiteral("项目"), {}, {}},
     };
     c.mode = 10;
     c.title = QStringLiteral("查询欠费总额");
