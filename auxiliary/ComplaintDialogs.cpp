@@ -60,6 +60,8 @@ TFrm_6_NewTS::TFrm_6_NewTS(Context& ctx)
         });
     for (Control* c : {&Edt_TSR, &Edt_TSFH, &Dat_TSRQ, &Mm_Title, &Edt_LXFS, &Edt_DJR})
         on(*c, Event::Change, [this] { dirty_ = true; });
+    // Enter on 确 定, where the last field's Enter leads, records the complaint.
+    setDefaultButton(Btn_OK);
     on(Btn_OK, Event::Click, [this] { Btn_OKClick(); });
     on(Btn_Cancel, Event::Click, [this] { Close(); });
 }
@@ -79,6 +81,8 @@ bool TFrm_6_NewTS::saveChanges() {
 void TFrm_6_NewTS::Btn_OKClick() {
     saved_ = false;
     if (Control* empty = firstEmpty({&Edt_TSR, &Edt_TSFH, &Mm_Title, &Edt_DJR})) {
+        message(QStringLiteral("投诉人、住址、投诉主题和登记人都必须填写！"),
+                QStringLiteral("提示"), Icon::Warning);
         setFocus(*empty);
         return;
     }
@@ -168,6 +172,8 @@ bool TFrm_6_EndTS::saveChanges() {
 void TFrm_6_EndTS::Btn_OKClick() {
     saved_ = false;
     if (Control* empty = firstEmpty({&Mm_CLFF, &Edt_FZR})) {
+        message(QStringLiteral("处理方法和负责人都必须填写！"), QStringLiteral("提示"),
+                Icon::Warning);
         setFocus(*empty);
         return;
     }

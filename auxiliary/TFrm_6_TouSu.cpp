@@ -24,6 +24,8 @@ TFrm_6_TouSu::TFrm_6_TouSu(Context& ctx)
     style.maximized = true;
     Lv_Data.setHeaders({"序号", "投诉人", "住址", "投诉日期", "投诉主题", "登记人", "联系电话",
                         "处理日期", "处理方法", "处理意见", "负责人", "处理标志", "投诉号"});
+    const int widths[] = {40, 80, 110, 80, 240, 70, 110, 80, 160, 160, 70, 60, 60};
+    for (int c = 0; c < int(std::size(widths)); ++c) Lv_Data.setColWidth(c, widths[c]);
     on(Btn_Add, Event::Click, [this] { Btn_AddClick(); });
     on(Btn_Modify, Event::Click, [this] { Btn_ModifyClick(); });
     on(Lv_Data, Event::DblClick, [this] { Btn_ModifyClick(); });

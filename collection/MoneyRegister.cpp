@@ -97,7 +97,7 @@ void MoneyRegister::FormShow() {
     StrGrd_Data.setFixedRows(1);
     for (int c = 0; c < headers.size(); ++c) {
         StrGrd_Data.setCell(c, 0, headers[c]);
-        StrGrd_Data.setColWidth(c, c == headers.size() - 1 ? 0 : 100);
+        StrGrd_Data.setColWidth(c, listWidths().value(c));
     }
     StrGrd_Data.endUpdate();
     // Nobody types more than the column takes.

@@ -58,6 +58,7 @@ protected:
     // The list's columns (statement columns, the last one BH) and headers.
     virtual QString listColumns() const = 0;
     virtual QStringList listHeaders() const = 0;
+    virtual QList<int> listWidths() const = 0;  // the hidden key column last, 0 wide
     // The record is complete enough to save (else the register's message); `record` holds it.
     virtual bool complete(const HouseMoneyRecord& record) const = 0;
     virtual QString incompleteText() const = 0;

@@ -81,9 +81,10 @@ QVector<OpenReceivable> listOpenReceivables(TDm& dm, qint64 house, const SqlCond
     Binds binds{house};
     binds += more.values;
     for (const Row& r :
-         dm.rows("Select XH,FYBH,ZKLB,ZKJE,YFJE,ZKYE,ZKMC,YSRQ2,SCDS,BCDS,ZKBZ4 From Uvw_2_ZKJL "
-                 "Where (FYH=?) And (ZKYE>0) And (ZKBZ1=1)" +
-                     more.text + " Order By XH",
+         dm.rows("Select Z.XH,F.FYBH,Z.ZKLB,Z.ZKJE,Z.YFJE,Z.ZKYE,Z.ZKMC,Z.YSRQ2,Z.SCDS,Z.BCDS,"
+                 "Z.ZKBZ4 From Tb_2_ZKJL Z Left Join Tb_FYXX F On F.BH=Z.FYH "
+                 "Where (Z.FYH=?) And (Z.ZKYE>0) And (Z.ZKBZ1=1)" +
+                     more.text + " Order By Z.XH",
                  binds)) {
         OpenReceivable o;
         o.key = r.integer("XH");

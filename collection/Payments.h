@@ -42,7 +42,8 @@ struct OpenReceivable {
     Money due, paid, outstanding, apportioned;
     Decimal previous, current;
 };
-// Outstanding above 0 and counted (ZKBZ1=1), in key order; `more` narrows them further.
+// Outstanding above 0 and counted (ZKBZ1=1), in key order; `more` narrows them further (the
+// receivable is Z, its house F).
 QVector<OpenReceivable> listOpenReceivables(TDm& dm, qint64 house, const SqlCondition& more = {});
 
 // --- saving

@@ -5,6 +5,7 @@
 #include "db/Lists.h"
 #include "db/TDm.h"
 #include "db/TypedNumber.h"
+#include "forms/HousePick.h"
 #include "metering/Quantity.h"
 
 namespace wy {
@@ -100,12 +101,7 @@ TFrm_5_SFKP::TFrm_5_SFKP(Context& ctx, const QString& className, const QString& 
     on(Edt_JSR, Event::Change, [this] { Cmb_SKR.setText(Edt_JSR.text()); });
     on(Edt_SK, Event::Change, [this] { showChange(); });
     on(StrGrd_PJ, Event::Change, [this](const EventArgs& a) {
-        if (a.col == kAmount && a.row >= 1 && !StrGrd_PJ.cell(kAmount, a.row).trimmed().isEmpty() &&
-            !typedAmount(StrGrd_PJ.cell(kAmount, a.row))) {
-            const TypedNumber n = parseTypedNumber(StrGrd_PJ.cell(kAmount, a.row), kAmountNumber);
-            StrGrd_PJ.setCell(kAmount, a.row, QString());
-            message(QStringLiteral("本次缴纳") + numberErrorText(n.error, kAmountNumber));
-        }
+        amountTyped(a.row, a.col);
         recalculate();
     });
     on(StrGrd_PJ, Event::DblClick, [this] { deleteReceivable(StrGrd_PJ.row()); });
@@ -185,7 +181,7 @@ void TFrm_5_SFKP::Edt_FHEnter() {
         reopen(n.units / Money::kScale);
         return;
     }
-    const QString column = kind == kByOwner ? "KHXM" : kind == kByMnemonic ? "ZJM" : "FYBH";
+    const QString column = kind == kByOwner ? "K.KHXM" : kind == kByMnemonic ? "F.ZJM" : "F.FYBH";
     if (HouseLookup(column, value)) {
         houseFound();
         listReceivables();
@@ -195,9 +191,12 @@ void TFrm_5_SFKP::Edt_FHEnter() {
 }
 
 bool TFrm_5_SFKP::HouseLookup(const QString& column, const QString& value) {
+    // The tables themselves rather than the house view: this runs for every person served.
     const Rows rows = dm().rows(
-        "Select BH,FYBH,YZBH,KHXM,ZJM,LDMC,JZMJ,RZRQ,SYMJ,RZRS,FYFX From Uvw_FY_KH WHERE (" +
-            column + "=?) Order By LDMC,FYBH",
+        "Select F.BH,F.FYBH,F.YZBH,K.KHXM,F.ZJM,L.LDMC,F.JZMJ,F.RZRQ,F.SYMJ,F.RZRS,F.FYFX "
+        "From Tb_FYXX F Left Join Tb_SYS_KHXX K On K.BH=F.YZBH And F.YZBH>0 "
+        "Left Join Tb_SYS_XQLD L On L.BH=F.LDBH WHERE (" +
+            column + "=?) Order By L.LDMC,F.FYBH",
         {value});
     if (rows.size() > 20) {
         message(QStringLiteral("符合条件的业主太多了！在下面找找！:)"));
@@ -207,25 +206,9 @@ bool TFrm_5_SFKP::HouseLookup(const QString& column, const QString& value) {
         message(QStringLiteral("没有找到符合条件的房源！"));
         return false;
     }
-    int chosen = 0;
-    if (rows.size() > 1) {
-        QString list;
-        for (int i = 0; i < rows.size(); ++i)
-            list += QStringLiteral("%1、%2,%3:%4  \n")
-                        .arg(i + 1)
-                        .arg(rows[i].text("LDMC"), rows[i].text("FYBH"), rows[i].text("KHXM"));
-        const auto answer = shell().inputBox(QStringLiteral("请选择房源！"),
-                                             list + QStringLiteral("请输入序号:"), "1");
-        if (!answer) return false;
-        const TypedNumber n = parseTypedNumber(*answer, kWholeNumber);
-        if (!n.ok()) {
-            message(QStringLiteral("序号") + numberErrorText(n.error, kWholeNumber));
-            return false;
-        }
-        chosen = int(n.units / Money::kScale) - 1;
-        if (chosen < 0 || chosen >= rows.size()) return false;
-    }
-    const Row& r = rows[chosen];
+    const std::optional<int> chosen = pickHouse(shell(), rows);
+    if (!chosen) return false;
+    const Row& r = rows[*chosen];
     Edt_FH.setText(r.text("FYBH"));
     Edt_YZXM.setText(r.text("KHXM"));
     Edt_MJ.setText(r.decimal("JZMJ").toString(2));
@@ -270,6 +253,20 @@ void TFrm_5_SFKP::listReceivables() {
     StrGrd_PJ.endUpdate();
     Edt_SSHJ.setText("0.00");
     showChange();
+}
+
+void TFrm_5_SFKP::amountTyped(int row, int col) {
+    if (col != kAmount || row < 1 || row >= StrGrd_PJ.rowCount()) return;
+    const QString text = StrGrd_PJ.cell(kAmount, row).trimmed();
+    if (text.isEmpty()) return;
+    const TypedNumber n = parseTypedNumber(text, kAmountNumber);
+    if (n.ok()) {
+        // Shown as every amount of the grid is: two decimals.
+        StrGrd_PJ.setCell(kAmount, row, Money::fromUnits(n.units).toString());
+        return;
+    }
+    StrGrd_PJ.setCell(kAmount, row, QString());
+    message(QStringLiteral("本次缴纳") + numberErrorText(n.error, kAmountNumber));
 }
 
 void TFrm_5_SFKP::recalculate() {
@@ -361,7 +358,11 @@ bool TFrm_5_SFKP::Btn_SaveClick() {
 }
 
 void TFrm_5_SFKP::reopen(qint64 number) {
-    const Rows rows = dm().rows("Select * From Uvw_2_CNJL Where CNXH=? Order By JLH", {number});
+    const Rows rows = dm().rows(
+        "Select C.*,M.ZKH,F.FYBH,F.YZBH,F.JZMJ,K.KHXM From Tb_2_CNJL C "
+        "Left Join Tb_2_CNMX M On M.JLH=C.JLH Left Join Tb_FYXX F On F.BH=C.FYH "
+        "Left Join Tb_SYS_KHXX K On K.BH=F.YZBH And F.YZBH>0 Where C.CNXH=? Order By C.JLH",
+        {number});
     if (rows.isEmpty()) {
         message(QStringLiteral("没有找到收费序号为%1的单据！").arg(paymentNumberText(number)));
         return;

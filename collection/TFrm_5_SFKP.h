@@ -107,6 +107,7 @@ private:
     void categoryChosen();
     void updateAddButton();
     void showChange();
+    void amountTyped(int row, int col);
     QVector<PaymentLine> typedLines(bool* valid) const;
 
     State state_ = New;

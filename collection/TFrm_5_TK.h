@@ -22,6 +22,9 @@ protected:
     QString listOrder() const override { return QStringLiteral("TKLB,BH"); }
     QString listColumns() const override;
     QStringList listHeaders() const override;
+    QList<int> listWidths() const override {
+        return {120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 0};
+    }
     bool complete(const HouseMoneyRecord& r) const override;
     QString incompleteText() const override;
     qint64 write(const HouseMoneyRecord& r) override;

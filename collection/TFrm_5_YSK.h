@@ -22,6 +22,9 @@ protected:
     QString listOrder() const override { return QStringLiteral("TKRQ,BH,FYH"); }
     QString listColumns() const override;
     QStringList listHeaders() const override;
+    QList<int> listWidths() const override {
+        return {100, 110, 60, 60, 120, 80, 80, 80, 80, 80, 120, 0};
+    }
     bool complete(const HouseMoneyRecord& r) const override;
     QString incompleteText() const override { return QStringLiteral("不能存储预收信息！"); }
     qint64 write(const HouseMoneyRecord& r) override;

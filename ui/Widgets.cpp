@@ -33,6 +33,8 @@ QWidget* makeWidget(Control& c, QWidget* parent) {
         case ControlKind::Memo: {
             auto* m = new QPlainTextEdit(parent);
             m->setMinimumHeight(60);
+            // As in the forms the clerks know, Tab leaves a memo for the next field.
+            m->setTabChangesFocus(true);
             w = m;
             break;
         }

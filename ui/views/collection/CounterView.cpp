@@ -60,7 +60,7 @@ void buildCounter(Window& w, QWidget* host) {
     v->addWidget(add);
 
     auto* save = static_cast<QPushButton*>(widget(w, "Btn_Save"));
-    auto* ctrlS = new QShortcut(QKeySequence::Save, host);
+    auto* ctrlS = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), host);
     ctrlS->setContext(Qt::WindowShortcut);
     QObject::connect(ctrlS, &QShortcut::activated, save, [save] {
         if (save->isEnabled()) save->click();

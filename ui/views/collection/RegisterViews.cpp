@@ -21,9 +21,23 @@ QWidget* card(Window& w, const QStringList& fields) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
+    QList<QWidget*> made;
     for (int i = 0; i < fields.size(); ++i) {
         grid->addWidget(fieldLabel(w, fields[i]), i / 2, (i % 2) * 2);
-        grid->addWidget(widget(w, fields[i]), i / 2, (i % 2) * 2 + 1);
+        made << widget(w, fields[i]);
+        grid->addWidget(made.last(), i / 2, (i % 2) * 2 + 1);
+    }
+    // Tab goes through the fields a clerk types, in the order given; the read-only ones
+    // (what the house lookup fills) are skipped.
+    QWidget* previous = nullptr;
+    for (int i = 0; i < fields.size(); ++i) {
+        QWidget* field = made[i];
+        if (w.control(fields[i]).readOnly()) {
+            field->setFocusPolicy(Qt::ClickFocus);
+            continue;
+        }
+        if (previous) QWidget::setTabOrder(previous, field);
+        previous = field;
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
