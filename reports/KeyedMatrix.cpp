@@ -1,57 +1,82 @@
 #include "reports/KeyedMatrix.h"
 
+#include <algorithm>
+
 namespace wy {
 
-namespace {
-void addInto(QVector<Money>& into, const QVector<Money>& amounts) {
-    if (into.isEmpty()) into.resize(amounts.size());
-    for (int i = 0; i < amounts.size(); ++i) into[i] += amounts[i];
-}
-}  // namespace
-
 KeyedMatrix::KeyedMatrix(int amountsPerCategory, std::optional<QStringList> fixedCategories)
-    : width_(amountsPerCategory), fixed_(std::move(fixedCategories)) {}
+    : width_(std::min(amountsPerCategory, 3)), fixed_(std::move(fixedCategories)) {
+    if (fixed_)
+        for (const QString& c : *fixed_) category(c);
+}
+
+int KeyedMatrix::category(const QString& name) {
+    const auto found = categoryIndex_.constFind(name);
+    if (found != categoryIndex_.constEnd()) return *found;
+    if (fixed_ && names_.size() == fixed_->size()) return -1;  // not a column of the list
+    categoryIndex_.insert(name, int(names_.size()));
+    names_ << name;
+    totals_.push_back({});
+    return int(names_.size()) - 1;
+}
 
 void KeyedMatrix::addRow(const QString& key, const QStringList& leading) {
     index_.insert(key.trimmed(), int(leading_.size()));
     leading_ << leading;
-    cells_.append(QHash<QString, Amounts>());
+    cells_.emplace_back();
 }
 
-void KeyedMatrix::addCategory(const QString& category) {
-    if (fixed_) return;
-    Amounts& t = totals_[category];
-    if (t.isEmpty()) t.resize(width_);
+void KeyedMatrix::addCategory(const QString& name) {
+    if (!fixed_) category(name);
 }
 
-void KeyedMatrix::add(const QString& key, const QString& category, const QVector<Money>& amounts) {
-    if (fixed_ && !fixed_->contains(category)) return;
-    addInto(totals_[category], amounts);
+void KeyedMatrix::add(const QString& key, const QString& name, const QVector<Money>& amounts) {
+    const int c = category(name);
+    if (c < 0) return;
+    Amounts a{};
+    for (int i = 0; i < width_ && i < amounts.size(); ++i) {
+        a[size_t(i)] = amounts[i];
+        totals_[size_t(c)][size_t(i)] += amounts[i];
+    }
     const auto row = index_.constFind(key.trimmed());
-    if (row != index_.constEnd()) addInto(cells_[*row][category], amounts);
+    if (row == index_.constEnd()) return;
+    auto& cells = cells_[size_t(*row)];
+    for (auto& [known, sums] : cells)
+        if (known == c) {
+            for (int i = 0; i < width_; ++i) sums[size_t(i)] += a[size_t(i)];
+            return;
+        }
+    cells.emplace_back(c, a);
 }
 
 QStringList KeyedMatrix::categories() const {
-    return fixed_ ? *fixed_ : totals_.keys();
+    if (fixed_) return *fixed_;
+    QStringList sorted = names_;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
 }
 
 void KeyedMatrix::appendTo(ReportGrid& grid, int firstColumn, QStringList totals) const {
     const QStringList cats = categories();
-    const auto place = [&](QStringList& row, const QString& category, const Amounts& a) {
-        const int at = firstColumn + int(cats.indexOf(category)) * width_;
-        for (int i = 0; i < width_; ++i)
-            row[at + i] = a.isEmpty() ? amountText({}) : amountText(a[i]);
-    };
+    // The first column of each category number.
+    std::vector<int> column(size_t(names_.size()));
+    for (int c = 0; c < names_.size(); ++c)
+        column[size_t(c)] = firstColumn + int(cats.indexOf(names_[c])) * width_;
     const int width = firstColumn + int(cats.size()) * width_;
+    const auto place = [&](QStringList& row, int c, const Amounts& a) {
+        for (int i = 0; i < width_; ++i) row[column[size_t(c)] + i] = amountText(a[size_t(i)]);
+    };
+    grid.rows.reserve(grid.rows.size() + leading_.size() + 1);
     for (int r = 0; r < leading_.size(); ++r) {
-        QStringList row = leading_[r];
+        QStringList row;
+        row.reserve(width);
+        row << leading_[r];
         while (row.size() < width) row << QString();
-        for (auto c = cells_[r].constBegin(); c != cells_[r].constEnd(); ++c)
-            place(row, c.key(), c.value());
+        for (const auto& [c, a] : cells_[size_t(r)]) place(row, c, a);
         grid.rows << row;
     }
     while (totals.size() < width) totals << QString();
-    for (const QString& c : cats) place(totals, c, totals_.value(c));
+    for (int c = 0; c < names_.size(); ++c) place(totals, c, totals_[size_t(c)]);
     grid.rows << totals;
 }
 

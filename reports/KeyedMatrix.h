@@ -7,8 +7,9 @@
 // The categories are either fixed (the list "费项", in its order; records of other categories
 // are not shown and not counted) or those the records bring, in text order.
 #include <QHash>
-#include <QMap>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "reports/ReportGrid.h"
 
@@ -31,13 +32,19 @@ public:
     void appendTo(ReportGrid& grid, int firstColumn, QStringList totals) const;
 
 private:
-    using Amounts = QVector<Money>;
+    // At most three amounts a category (due, paid, owing); plain arrays keep a large matrix
+    // free of an allocation per cell.
+    using Amounts = std::array<Money, 3>;
+    int category(const QString& name);  // its number, in the order met; -1 when not shown
+
     int width_;
     std::optional<QStringList> fixed_;
     QVector<QStringList> leading_;
-    QHash<QString, int> index_;
-    QVector<QHash<QString, Amounts>> cells_;  // per row: category -> amounts
-    QMap<QString, Amounts> totals_;           // per category
+    QHash<QString, int> index_;                                // key -> row
+    QHash<QString, int> categoryIndex_;                        // name -> number
+    QStringList names_;                                        // by number
+    std::vector<std::vector<std::pair<int, Amounts>>> cells_;  // per row
+    std::vector<Amounts> totals_;                              // by number
 };
 
 }  // namespace wy

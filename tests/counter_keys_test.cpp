@@ -1,10 +1,9 @@
 // The counter typed as a cashier types it on the real view: the house number and Enter, amounts
-// down the 本次缴纳 column with Enter, 保存, and the cursor back in the house number.
+// down the 本次缴纳 column with Enter, Ctrl+S to save, and the cursor back in the house number.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include "core/Window.h"
@@ -26,7 +25,7 @@ void type(const QString& text, Qt::Key then) {
     QApplication::processEvents();
 }
 
-TEST(CounterKeys, HouseNumberEnterAmountsEnterSaveAndBackToTheHouseNumber) {
+TEST(CounterKeys, HouseNumberEnterAmountsEnterCtrlSAndBackToTheHouseNumber) {
     TestDb db;
     TestShell shell;
     Context ctx{db.dm(), shell, {}};
@@ -57,7 +56,7 @@ TEST(CounterKeys, HouseNumberEnterAmountsEnterSaveAndBackToTheHouseNumber) {
     EXPECT_EQ(w->control("Edt_SSHJ").text(), "80.00");
 
     shell.answers.push_back("yes");
-    QTest::mouseClick(dialog.findChild<QPushButton*>("Btn_Save"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(db.dm().integer("SELECT COUNT(*) FROM Tb_2_CNJL"), 2);
     EXPECT_EQ(QApplication::focusWidget(), house);

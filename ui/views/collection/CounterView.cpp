@@ -42,13 +42,6 @@ void buildCounter(Window& w, QWidget* host) {
                                {"Dat_RZRQ", "Edt_RZRS", "Dat_DJRQ", "Edt_YF"},
                                {"Edt_DJH", "cmbFKFS", "Edt_JSR", "Cmb_SKR"},
                                {"Edt_SSHJ", "Edt_SK", "Edt_ZL"}}));
-    for (const char* name : {"Edt_SSHJ", "Edt_SK", "Edt_ZL"}) {
-        QWidget* field = widget(w, QString::fromLatin1(name));
-        QFont f = field->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.3);
-        field->setFont(f);
-    }
     auto* grid = static_cast<QTableView*>(widget(w, "StrGrd_PJ"));
     new EnterGoesDown(grid);
     v->addWidget(grid, 1);
@@ -59,7 +52,16 @@ void buildCounter(Window& w, QWidget* host) {
     qobject_cast<QGridLayout*>(add->layout())->addWidget(widget(w, "Btn_AddSF"), 1, 6, 1, 2);
     v->addWidget(add);
 
-    auto* save = static_cast<QPushButton*>(widget(w, "Btn_Save"));
+    // The money fields a cashier reads out, larger. (The widgets laid out above: widget() would
+    // make new ones.)
+    for (const char* name : {"Edt_SSHJ", "Edt_SK", "Edt_ZL"}) {
+        QWidget* field = host->findChild<QWidget*>(QString::fromLatin1(name));
+        QFont f = field->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        field->setFont(f);
+    }
+    auto* save = host->findChild<QPushButton*>("Btn_Save");
     auto* ctrlS = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), host);
     ctrlS->setContext(Qt::WindowShortcut);
     QObject::connect(ctrlS, &QShortcut::activated, save, [save] {

@@ -1,0 +1,290 @@
+// The charge statistics on the large register (bench/LargeRegister.h, 50,000 houses) with
+// 60 receivables a house (five categories, twelve months over two years: 3 million) and a
+// payment line with its allocation for every receivable paid (about 2 million), written with
+// SQLite's own prepared statements. Each report is timed as the result window computes it
+// (computeReport / financialLedger, reading as a stream) against the best hand-written
+// statement for the same figures on the same tables and indexes, read row by row. Medians.
+//   build/bench/reports_bench [runs] [houses-fraction-percent]
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDriver>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "LargeRegister.h"
+#include "db/TDm.h"
+#include "reports/FinancialLedger.h"
+#include "reports/ReportModes.h"
+#include "reports/WizardCondition.h"
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class F>
+double timed(F&& f) {
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+const char* const kCategories[] = {"物业费", "水费", "电费", "停车费", "租金"};
+
+struct Made {
+    qint64 receivables = 0, payments = 0;
+};
+
+// Receivables of 2025 and 2026 (six months each, five categories): two in three paid in full
+// (one payment line and allocation each, dated in the month), one in a hundred void.
+Made makeCharges(wy::TDm& dm, int houses) {
+    sqlite3* db = *static_cast<sqlite3* const*>(dm.connection().driver()->handle().constData());
+    wy::Transaction t(dm);
+    sqlite3_stmt *z = nullptr, *c = nullptr, *m = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Tb_2_ZKJL (XH,FYH,ZKMC,YSRQ1,YSRQ2,ZKJE,YFJE,ZKYE,ZKLB,RWBH,"
+                       "ZKZT,ZKBZ4,ZKBZ8) VALUES (?,?,?,?,?,?,?,?,?,?,?,0,?)",
+                       -1, &z, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Tb_2_CNJL (JLH,XH,FYH,DJH,SKRQ,JSR,JNJE,KXMC,JLZT,ZY) VALUES "
+                       "(?,?,?,?,?,?,?,?,?,?)",
+                       -1, &c, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO Tb_2_CNMX (JLH,CNH,ZKH,HXJE) VALUES (?,?,?,?)", -1, &m,
+                       nullptr);
+    const auto text = [](sqlite3_stmt* s, int i, const QByteArray& b) {
+        sqlite3_bind_text(s, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    };
+    const auto step = [db](sqlite3_stmt* s) {
+        if (sqlite3_step(s) != SQLITE_DONE) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        sqlite3_reset(s);
+    };
+    Made made;
+    const QVector<wy::Row> houseRows =
+        dm.rows("SELECT BH FROM Tb_FYXX ORDER BY BH LIMIT ?", {houses});
+    const QByteArray valid = QStringLiteral("有效").toUtf8(),
+                     voided = QStringLiteral("作废").toUtf8();
+    for (const wy::Row& h : houseRows) {
+        const qint64 house = h.integer(0);
+        for (int year : {2025, 2026})
+            for (int month = 7 - (year - 2025) * 6; month <= 12 - (year - 2025) * 6; ++month)
+                for (int k = 0; k < 5; ++k) {
+                    const qint64 xh = ++made.receivables;
+                    const QByteArray period = QString::asprintf("%d-%02d-01", year, month).toUtf8();
+                    const qint64 cents = 1000 + (house * 37 + xh * 11) % 50000;  // 10.00 …
+                    const QByteArray due = wy::Money::fromUnits(cents * 100).toSql().toUtf8();
+                    const bool paid = xh % 3 != 0;
+                    const bool isVoid = xh % 100 == 0;
+                    sqlite3_bind_int64(z, 1, xh);
+                    sqlite3_bind_int64(z, 2, house);
+                    text(z, 3,
+                         QString::asprintf("%d年%d月", year, month).toUtf8() + kCategories[k]);
+                    text(z, 4, period);
+                    text(z, 5, period);
+                    text(z, 6, due);
+                    text(z, 7, paid ? due : QByteArray("0"));
+                    text(z, 8, paid ? QByteArray("0") : due);
+                    text(z, 9, kCategories[k]);
+                    sqlite3_bind_int64(z, 10, month);
+                    text(z, 11, isVoid ? voided : valid);
+                    sqlite3_bind_int64(z, 12, year);
+                    step(z);
+                    if (!paid) continue;
+                    const qint64 jlh = ++made.payments;
+                    sqlite3_bind_int64(c, 1, jlh);
+                    sqlite3_bind_int64(c, 2, jlh * 10 + 1);
+                    sqlite3_bind_int64(c, 3, house);
+                    text(c, 4, QByteArray::number(jlh));
+                    text(
+                        c, 5,
+                        QString::asprintf("%d-%02d-%02d", year, month, int(1 + jlh % 28)).toUtf8());
+                    text(c, 6, jlh % 2 ? QByteArray("收银甲") : QByteArray("收银乙"));
+                    text(c, 7, due);
+                    text(c, 8, kCategories[k]);
+                    text(c, 9, valid);
+                    text(c, 10, kCategories[k]);
+                    step(c);
+                    sqlite3_bind_int64(m, 1, jlh);
+                    sqlite3_bind_int64(m, 2, jlh * 10 + 1);
+                    sqlite3_bind_int64(m, 3, xh);
+                    text(m, 4, due);
+                    step(m);
+                }
+    }
+    sqlite3_finalize(z);
+    sqlite3_finalize(c);
+    sqlite3_finalize(m);
+    t.commit();
+    return made;
+}
+
+// Reads a statement row by row, touching every column, as a report reads its stream.
+int readAll(wy::TDm& dm, const QString& sql, const wy::Binds& binds = {}) {
+    int rows = 0;
+    dm.forEachRow(sql, binds, [&](const wy::Row& r) {
+        for (int i = 0; i < r.size(); ++i) (void)r.value(i);
+        ++rows;
+        return true;
+    });
+    return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int percent = argc > 2 ? std::clamp(atoi(argv[2]), 1, 100) : 100;
+    QTemporaryDir dir;
+    wy::TDm::Options o;
+    o.path = dir.filePath("reports.db");
+    o.demoData = false;
+    o.durable = false;
+    wy::TDm dm(o);
+    const auto reg = wy::bench::makeLargeRegister(dm);
+    const double making = timed([] {});
+    Made made;
+    const double generation = timed([&] { made = makeCharges(dm, reg.houses * percent / 100); });
+    {
+        wy::Transaction t(dm);
+        dm.exec("DELETE FROM Tb_SYS_Param WHERE CSMC='费项'");
+        int bh = 900;
+        for (const char* c : kCategories)
+            dm.exec("INSERT INTO Tb_SYS_Param (BH,CSMC,CSZ) VALUES (?,'费项',?)",
+                    {++bh, QString::fromUtf8(c)});
+        t.commit();
+    }
+    std::printf("houses %d, receivables %lld, payment lines %lld, generated in %.0f ms\n",
+                reg.houses, made.receivables, made.payments, generation + making);
+
+    // The wizards' conditions with everything ticked, for 2026 (receivables) and one month of
+    // payments (the ledger) or the half year (per-house payments, grouped payments).
+    wy::WizardChoice all;
+    all.anyBuildingTicked = true;
+    all.from = "2026-01-01";
+    all.to = "2026-06-30";
+    const auto receivables = [&](const QString& head) {
+        wy::ConditionShape s;
+        s.head = head;
+        s.categoryColumn = "ZKLB";
+        s.amounts = true;
+        return wy::composeCondition(s, all).where;
+    };
+    const auto payments = [&](const wy::WizardChoice& c) {
+        wy::ConditionShape s;
+        s.head = "Where (XH>0)";
+        s.categoryColumn = "KXMC";
+        s.years = false;
+        return wy::composeCondition(s, c).where;
+    };
+    wy::WizardChoice month = all;
+    month.from = "2026-03-01";
+    month.to = "2026-03-31";
+
+    struct Case {
+        const char* name;
+        wy::ReportRequest request;
+        QStringList hand;  // the hand-written statements for the same figures
+    };
+    const QString owing = "Z.ZKZT='有效' AND Z.ZKYE>0 AND Z.ZKBZ8 BETWEEN 2026 AND 2026";
+    const QString houseJoin =
+        " JOIN Tb_FYXX F ON F.BH=Z.FYH LEFT JOIN Tb_SYS_KHXX K ON K.BH=F.YZBH AND F.YZBH>0 ";
+    const QString houses =
+        "SELECT F.BH,F.FYBH,F.FYMC,K.KHXM,F.JZMJ FROM Tb_FYXX F LEFT JOIN "
+        "Tb_SYS_KHXX K ON K.BH=F.YZBH AND F.YZBH>0 ORDER BY F.FYFX,F.XQBH,"
+        "F.LDBH,F.DYXH,F.FYBH";
+    std::vector<Case> cases;
+    const auto request = [](int mode, const wy::SqlCondition& where) {
+        wy::ReportRequest r;
+        r.mode = mode;
+        r.where = where;
+        r.houses = wy::SqlCondition{" Where (BH>0)"};
+        return r;
+    };
+    cases.push_back({"mode 1 arrears per house x category",
+                     request(1, receivables("Where (ZKZT='有效') And (ZKYE>0)")),
+                     {"SELECT Z.FYH,F.FYBH,F.FYMC,K.KHXM,F.JZMJ,Z.ZKLB,sumMoney(Z.ZKJE),"
+                      "sumMoney(Z.YFJE),sumMoney(Z.ZKYE) FROM Tb_2_ZKJL Z" +
+                      houseJoin + "WHERE " + owing + " GROUP BY Z.FYH,Z.ZKLB"}});
+    cases.push_back({"mode 5 owing receivables by category",
+                     request(5, receivables("Where (ZKZT='有效') And (ZKYE>0)")),
+                     {"SELECT Z.FYH,Z.ZKLB,A.XQMC,F.FYBH,K.KHXM,F.JZMJ,Z.ZKMC,Z.ZKBZ4,Z.ZKBZ5,"
+                      "Z.ZKJE,Z.YFJE,Z.ZKYE FROM Tb_2_ZKJL Z" +
+                      houseJoin + "LEFT JOIN Tb_SYS_AREA A ON A.BH=F.XQBH WHERE " + owing +
+                      " ORDER BY Z.ZKLB,F.XQBH,F.LDBH,F.FYFX,F.DYXH,LENGTH(F.FYBH),F.FYBH"}});
+    cases.push_back({"mode 7 owners' receivables",
+                     request(7, receivables("Where (XH>0)")),
+                     {"SELECT F.FYBH,F.FYMC,F.JZMJ,Z.ZKMC,Z.SCDS,Z.BCDS,Z.JSDJ,Z.ZKBZ4,Z.ZKJE,"
+                      "Z.YFJE,Z.ZKYE,Z.ZKZT FROM Tb_2_ZKJL Z JOIN Tb_FYXX F ON F.BH=Z.FYH "
+                      "WHERE Z.ZKBZ8 BETWEEN 2026 AND 2026 ORDER BY F.XQBH,F.LDBH,F.FYFX,"
+                      "LENGTH(F.FYBH),F.FYBH,F.DYXH,Z.FYH,Z.YSRQ1,Z.YSRQ2"}});
+    cases.push_back({"mode 9 receivables per house x category",
+                     request(9, receivables("Where (XH>0)")),
+                     {houses,
+                      "SELECT FYH,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) FROM "
+                      "Tb_2_ZKJL WHERE ZKZT='有效' AND ZKBZ8 BETWEEN 2026 AND 2026 GROUP BY "
+                      "FYH,ZKLB"}});
+    cases.push_back({"mode 8 payments per house x category",
+                     request(8, payments(all)),
+                     {houses,
+                      "SELECT C.FYH,C.KXMC,sumMoney(C.JNJE) FROM Tb_2_CNJL C WHERE C.JLZT='有效' "
+                      "AND C.SKRQ BETWEEN '2026-01-01' AND '2026-06-30' GROUP BY C.FYH,C.KXMC"}});
+    wy::ReportRequest grouped = request(6, payments(all));
+    grouped.groupColumns = {"XQMC", "ZKLB"};
+    grouped.groupCaptions = {"小区名称", "费项类别"};
+    cases.push_back({"mode 6 payments by estate, category",
+                     grouped,
+                     {"SELECT A.XQMC,Z.ZKLB,sumMoney(C.JNJE) FROM Tb_2_CNJL C JOIN Tb_2_CNMX M "
+                      "ON M.JLH=C.JLH JOIN Tb_2_ZKJL Z ON Z.XH=M.ZKH JOIN Tb_FYXX F ON "
+                      "F.BH=C.FYH LEFT JOIN Tb_SYS_AREA A ON A.BH=F.XQBH WHERE C.JLZT='有效' "
+                      "AND C.SKRQ BETWEEN '2026-01-01' AND '2026-06-30' GROUP BY A.XQMC,Z.ZKLB "
+                      "ORDER BY A.XQMC,Z.ZKLB",
+                      "SELECT A.XQMC,Z.ZKLB,sumMoney(Z.ZKJE),sumMoney(Z.YFJE),sumMoney(Z.ZKYE) "
+                      "FROM Tb_2_ZKJL Z JOIN Tb_FYXX F ON F.BH=Z.FYH LEFT JOIN Tb_SYS_AREA A ON "
+                      "A.BH=F.XQBH WHERE Z.ZKZT='有效' GROUP BY A.XQMC,Z.ZKLB"}});
+    wy::ReportRequest collectors = request(4, wy::SqlCondition{" Where (ZKBZ8=2026)"});
+    cases.push_back(
+        {"mode 4 managers x category",
+         collectors,
+         {"SELECT G.XM, Z.ZKLB,Z.ZKZT,sumMoney(Z.ZKJE),sumMoney(Z.YFJE),sumMoney(Z.ZKYE) "
+          "FROM Tb_2_ZKJL Z JOIN Tb_FYXX F ON F.BH=Z.FYH LEFT JOIN Tb_2_AZFG A ON "
+          "A.FYH=F.BH LEFT JOIN Tb_SYS_DWYG G ON G.BH=A.FGBH WHERE Z.ZKBZ8=2026 "
+          "GROUP BY G.XM,Z.ZKLB,Z.ZKZT"}});
+    wy::ReportRequest ledger = request(0, payments(month));
+    ledger.ledgerOrder = "按小区";
+    cases.push_back({"financial ledger, a month by estate",
+                     ledger,
+                     {"SELECT F.FYBH,K.KHXM,F.JZMJ,K.RZRQ,C.DJH,C.JNJE,C.ZY,A.XQMC,C.JSR,C.SKRQ,"
+                      "C.JLZT,C.CNBZ2,F.FYFX FROM Tb_2_CNJL C JOIN Tb_FYXX F ON F.BH=C.FYH LEFT "
+                      "JOIN Tb_SYS_KHXX K ON K.BH=F.YZBH AND F.YZBH>0 LEFT JOIN Tb_SYS_AREA A ON "
+                      "A.BH=F.XQBH WHERE C.SKRQ BETWEEN '2026-03-01' AND '2026-03-31' ORDER BY "
+                      "A.XQMC,C.SKRQ,F.FYBH"}});
+
+    std::printf("%-42s %10s %10s %7s %8s\n", "report", "report ms", "hand ms", "ratio", "rows");
+    for (const Case& c : cases) {
+        std::vector<double> report, hand;
+        int shown = 0, handRows = 0;
+        for (int r = 0; r < runs; ++r) {
+            report.push_back(timed([&] {
+                wy::RowTicker ticker(nullptr);
+                const wy::ReportGrid g = c.request.mode == 0
+                                             ? wy::financialLedger(dm, c.request, ticker)
+                                             : wy::computeReport(dm, c.request, {}, nullptr);
+                shown = int(g.rows.size());
+            }));
+            hand.push_back(timed([&] {
+                for (const QString& sql : c.hand) handRows = readAll(dm, sql);
+            }));
+        }
+        const double a = median(report), b = median(hand);
+        std::printf("%-42s %10.0f %10.0f %7.2f %8d\n", c.name, a, b, a / b, shown);
+        (void)handRows;
+    }
+    return 0;
+}
