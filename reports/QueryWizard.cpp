@@ -66,7 +66,7 @@ QueryWizard::QueryWizard(Context& ctx, const QString& className, WizardConfig co
 
     if (config_.amountPage != WizardConfig::AmountPage::None) addAmountRows();
     if (config_.receipts) addReceipts();
-    if (config_.grouping) addGrouping();
+    if (!config_.grouping.isEmpty()) addGrouping();
 
     on(Btn_Next, Event::Click, [this] { Btn_NextClick(); });
     on(Btn_Back, Event::Click, [this] { Btn_BackClick(); });
@@ -127,45 +127,33 @@ void QueryWizard::addReceipts() {
 }
 
 void QueryWizard::addGrouping() {
-    struct Def {
-        const char* check;
-        QString caption;
-        int order;  // its order box, Me_Line<n>
-        const char* column;
-        QString header;
-    };
-    const Def defs[] = {
-        {"Chk_FGY", QStringLiteral("房管员"), 1, "XM", QStringLiteral("房管员")},
-        {"Chk_XQMC", QStringLiteral("小区"), 2, "XQMC", QStringLiteral("小区名称")},
-        {"Chk_LD", QStringLiteral("含楼号"), 2, "LDMC", QStringLiteral("楼栋")},
-        {"Chk_FYLB", QStringLiteral("房源类别"), 3, "FYFX", QStringLiteral("房源类别")},
-        {"Chk_SFLB", QStringLiteral("收费类别"), 4, "ZKLB", QStringLiteral("费项类别")},
-        {"Chk_SFXM", QStringLiteral("收费项目"), 5, "RWMC", QStringLiteral("收费项目")},
-    };
-    QList<Control*> orders;
-    for (const Def& d : defs) {
+    QMap<int, Control*> orders;
+    for (const GroupingColumn& d : config_.grouping) {
         GroupingControls g;
-        g.check = &add(ControlKind::Check, QString::fromLatin1(d.check), d.caption);
-        if (orders.size() < d.order) {
+        g.check = &add(ControlKind::Check, d.check, d.caption);
+        if (!orders.contains(d.order)) {
             Control& box = add(ControlKind::Edit, "Me_Line" + QString::number(d.order));
             box.setText(QString::number(d.order));
             box.setMaxLength(1);
-            orders << &box;
+            orders.insert(d.order, &box);
         }
-        g.order = orders[d.order - 1];
-        g.column = QString::fromLatin1(d.column);
+        g.order = orders.value(d.order);
+        g.column = d.column;
         g.caption = d.header;
         grouping << g;
     }
-    // "含楼号" only with the estate.
-    Control* estate = grouping[1].check;
-    Control* building = grouping[2].check;
-    const auto sync = [estate, building] {
-        building->setEnabled(estate->checked());
-        if (!estate->checked()) building->setChecked(false);
-    };
-    sync();
-    on(*estate, Event::Change, sync);
+    for (int i = 0; i < config_.grouping.size(); ++i) {
+        if (config_.grouping[i].onlyWith.isEmpty()) continue;
+        Control* with = find(config_.grouping[i].onlyWith);
+        Control* self = grouping[i].check;
+        if (!with) continue;
+        const auto sync = [with, self] {
+            self->setEnabled(with->checked());
+            if (!with->checked()) self->setChecked(false);
+        };
+        sync();
+        on(*with, Event::Change, sync);
+    }
 }
 
 void QueryWizard::FormShow() {
@@ -326,7 +314,7 @@ std::optional<ReportRequest> QueryWizard::request() {
     ReportRequest r;
     r.mode = config_.mode;
     r.title = config_.title;
-    if (config_.grouping) {
+    if (!config_.grouping.isEmpty()) {
         const auto columns = groupingOrder(r.groupCaptions);
         if (!columns) return std::nullopt;
         r.groupColumns = *columns;

@@ -16,6 +16,16 @@
 
 namespace wy {
 
+// A grouping column a wizard offers: its check box, the order box it uses (Me_Line<order>;
+// boxes may be shared), the view's column and the caption of its result column. `onlyWith`
+// names a check box that must be ticked for this one to be offered ("含楼号" with "小区").
+struct GroupingColumn {
+    QString check, caption;
+    int order = 1;
+    QString column, header;
+    QString onlyWith;
+};
+
 struct WizardConfig {
     QString caption;
     QString banner = QStringLiteral("§查询向导§");
@@ -25,8 +35,8 @@ struct WizardConfig {
     QString firstPageBack;  // "上一步" on page 1
     ConditionShape shape;
     enum class AmountPage { None, Third, Fourth } amountPage = AmountPage::None;
-    bool receipts = false;  // the financial ledger's receipt filter and order
-    bool grouping = false;  // the grouping columns of the grouped payments
+    bool receipts = false;           // the financial ledger's receipt filter and order
+    QList<GroupingColumn> grouping;  // the grouping columns offered, in their default order
     bool houseCondition = false;
     int mode = 0;
     QString title;

@@ -83,7 +83,14 @@ WizardConfig groupedPayments() {
     c.yearsShown = false;
     c.firstPageBack = kKindBack;
     c.shape = payments(false);
-    c.grouping = true;
+    c.grouping = {
+        {"Chk_FGY", QStringLiteral("房管员"), 1, "XM", QStringLiteral("房管员"), {}},
+        {"Chk_XQMC", QStringLiteral("小区"), 2, "XQMC", QStringLiteral("小区名称"), {}},
+        {"Chk_LD", QStringLiteral("含楼号"), 2, "LDMC", QStringLiteral("楼栋"), "Chk_XQMC"},
+        {"Chk_FYLB", QStringLiteral("房源类别"), 3, "FYFX", QStringLiteral("房源类别"), {}},
+        {"Chk_SFLB", QStringLiteral("收费类别"), 4, "ZKLB", QStringLiteral("费项类别"), {}},
+        {"Chk_SFXM", QStringLiteral("收费项目"), 5, "RWMC", QStringLiteral("收费项目"), {}},
+    };
     c.mode = 6;
     c.title = QStringLiteral("收费查询表");
     return c;

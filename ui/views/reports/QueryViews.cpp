@@ -115,7 +115,7 @@ void buildQueryWizard(Window& window, QWidget* host) {
     fourth->addWidget(widget(w, "Lv_FGY"), 1);
     if (config.amountPage == AP::Fourth) fourth->addWidget(amountGroup(w));
     if (config.receipts) fourth->addWidget(receiptGroup(w));
-    if (config.grouping) fourth->addWidget(groupingGroup(w));
+    if (!config.grouping.isEmpty()) fourth->addWidget(groupingGroup(w));
 
     v->addWidget(tabs, 1);
     v->addLayout(buttonRow(w, {"Btn_Back", "Btn_Next", "Btn_Cancel"}));
