@@ -47,6 +47,8 @@ QWidget* makeWidget(Control& c, QWidget* parent) {
         }
         case ControlKind::Check:
             w = new QCheckBox(c.caption(), parent);
+            // No wider than its box and text: a click beside them would not tick it.
+            w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
             break;
         case ControlKind::Radio:
             w = new QRadioButton(c.caption(), parent);
