@@ -17,27 +17,14 @@ QLabel* fieldLabel(Window& w, const QString& name) {
 }
 
 // The card: label/field pairs, two to a row.
-QWidget* card(Window& w, const QStringList& fields) {
+QWidget* card(Window& w, const QStringList& fields, QList<QWidget*>& made) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
-    QList<QWidget*> made;
     for (int i = 0; i < fields.size(); ++i) {
         grid->addWidget(fieldLabel(w, fields[i]), i / 2, (i % 2) * 2);
         made << widget(w, fields[i]);
         grid->addWidget(made.last(), i / 2, (i % 2) * 2 + 1);
-    }
-    // Tab goes through the fields a clerk types, in the order given; the read-only ones
-    // (what the house lookup fills) are skipped.
-    QWidget* previous = nullptr;
-    for (int i = 0; i < fields.size(); ++i) {
-        QWidget* field = made[i];
-        if (w.control(fields[i]).readOnly()) {
-            field->setFocusPolicy(Qt::ClickFocus);
-            continue;
-        }
-        if (previous) QWidget::setTabOrder(previous, field);
-        previous = field;
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -75,8 +62,22 @@ void buildRegister(Window& w, QWidget* host, const QStringList& tools, const QSt
     }
     const QStringList captions = w.control("Pg_Control").items();
     tabs->addTab(list, captions.value(0));
-    tabs->addTab(card(w, fields), captions.value(1));
+    QList<QWidget*> made;
+    tabs->addTab(card(w, fields, made), captions.value(1));
     v->addWidget(tabs, 1);
+    // Once the card is in the window: Tab goes through the fields a clerk types, in the order
+    // given; the read-only ones (what the house lookup fills) are skipped.
+    QWidget* previous = nullptr;
+    for (int i = 0; i < fields.size(); ++i) {
+        QWidget* field = made[i];
+        if (w.control(fields[i]).readOnly()) {
+            field->setFocusPolicy(Qt::ClickFocus);
+            continue;
+        }
+        if (previous) QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+
     host->resize(1000, 640);
 }
 
