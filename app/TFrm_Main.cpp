@@ -403,8 +403,9 @@ void TFrm_Main::StrGrd_ReportDblClick() {
                 Icon::Error);
         return;
     }
-    OpenReport(flag, StrGrd_Report.cell(6, row).trimmed(), StrGrd_Report.cell(9, row).trimmed(),
-               StrGrd_Report.cell(8, row).trimmed());
+    OpenReport(flag, StrGrd_Report.cell(6, row).trimmed());
+    // A report saved meanwhile (from a wizard's result) shows at once.
+    LoadReportList(pageCategories().value(pgMain.itemIndex()));
 }
 
 std::optional<QString> TFrm_Main::askYear() {
@@ -414,35 +415,12 @@ std::optional<QString> TFrm_Main::askYear() {
     return answer ? *answer : year;  // cancelling keeps the default
 }
 
-void TFrm_Main::OpenReport(int flag, const QString& number, const QString& table,
-                           const QString& module) {
+void TFrm_Main::OpenReport(int flag, const QString& number) {
     if (flag == 1) {
-        Row r = dm().first("Select * From Tb_SYS_BB Where BH=?", {number});
-        if (r.isNull(r.indexOf("BH"))) return;
-        Params p{{"Tag", 99},
-                 {"Int_StrCOL", r.integer("Int_StrCOL")},
-                 {"Int_SumCol", r.integer("Int_SumCOL")},
-                 {"Int_TSCol", r.integer("Int_TSCOL")},
-                 {"SQL_Select", r.text("SQL_Select")},
-                 {"SQL_Group", r.text("SQL_Group")},
-                 {"SQL_Order", r.text("SQL_Order")},
-                 {"Str_Where", r.text("Str_Where")},
-                 {"Int_AddCount", r.integer("Int_AddCount")},
-                 {"Int_ShowStyle", r.integer("Int_ShowStyle")},
-                 {"Module", module.trimmed()},
-                 {"Table", table.trimmed()}};
-        QStringList zdm, zdmc, tstj, numFlag;
-        for (const Row& a : dm().rows("Select * From Tb_SYS_BBArray Where BH=?", {number})) {
-            zdm << a.text("Str_ZDM");
-            zdmc << a.text("Str_ZDMC");
-            tstj << a.text("Str_TSTJ");
-            numFlag << QString::number(a.integer("Int_NumFlag"));
-        }
-        p["Str_ZDM"] = zdm;
-        p["Str_ZDMC"] = zdmc;
-        p["Str_TSTJ"] = tstj;
-        p["Int_NumFlag"] = numFlag;
-        openWindow("TFrm_15_1Report", p);
+        // A row deleted meanwhile opens nothing; the report window reads the definition itself
+        // and checks it against the dictionary.
+        if (dm().rows("Select BH From Tb_SYS_BB Where BH=?", {number}).isEmpty()) return;
+        openWindow("TFrm_15_1Report", {{"Tag", 99}, {"Report", number}});
         return;
     }
     if (flag != 0) return;

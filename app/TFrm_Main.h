@@ -50,7 +50,7 @@ public:
     void pgMainChange();
     void LoadReportList(const QString& category);
     void StrGrd_ReportDblClick();
-    void OpenReport(int flag, const QString& number, const QString& table, const QString& module);
+    void OpenReport(int flag, const QString& number);
     // The access check of a wizard button, then its command.
     void CheckModuleAccess(qint64 module);
     void DispatchModule(qint64 module);

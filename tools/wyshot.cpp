@@ -10,7 +10,9 @@
 // choice the window asks for on the way), in order, while it shows.
 // "scroll:Control" shows a grid scrolled to its right end.
 // "opened:Control" pictures instead the window the actions open (a wizard's result) that holds
-// that control, once it shows, and closes it.
+// that control, once it shows, and closes it; "openedclick:Button" presses a button of that
+// window first (a result that fills on "刷  新").
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontDatabase>
@@ -81,9 +83,12 @@ int main(int argc, char** argv) {
     QStringList scrolled;       // views to show scrolled to their right end
     QString opened;             // a control of the window the actions open
     QStringList dialogActions;  // for the dialog the actions open
+    QStringList openedClicks;   // buttons pressed in the opened window before its picture
     for (int i = 2; i < args.size(); ++i) {
         if (args[i].startsWith("opened:"))
             opened = args[i].mid(7);
+        else if (args[i].startsWith("openedclick:"))
+            openedClicks << args[i].mid(12);
         else if (args[i].startsWith("set:") || args[i].startsWith("click:") ||
                  args[i].startsWith("enter:") || args[i].startsWith("cell:") ||
                  args[i].startsWith("check:"))
@@ -114,6 +119,8 @@ int main(int argc, char** argv) {
                     !dialog->findChild<QWidget*>(opened))
                     continue;
                 watch.stop();
+                for (const QString& name : openedClicks)
+                    if (auto* b = dialog->findChild<QAbstractButton*>(name)) b->click();
                 dialog->resize(1280, 800);
                 for (int i = 0; i < 5; ++i) app.processEvents();
                 dialog->grab().save(args[0]);
