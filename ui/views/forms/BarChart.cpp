@@ -23,7 +23,9 @@ void drawBars(QChart* chart, const Control& data, const BarChartLook& look) {
     if (look.color.isValid()) set->setColor(look.color);
     QStringList names;
     double top = 1;
-    for (int row = 0; row < data.rowCount(); ++row) {
+    // A horizontal chart draws its first bar at the bottom: add the rows last first, so they
+    // read from the top in the window's order.
+    for (int row = data.rowCount() - 1; row >= 0; --row) {
         names << data.cell(0, row);
         const double length = data.cell(1, row).toDouble();  // on the screen only
         *set << length;
@@ -32,6 +34,7 @@ void drawBars(QChart* chart, const Control& data, const BarChartLook& look) {
     auto* series = new QHorizontalBarSeries;
     series->append(set);
     series->setLabelsVisible(true);
+    series->setLabelsPrecision(15);  // an amount's label shows its fen
     chart->addSeries(series);
     auto* names_ = new QBarCategoryAxis;
     names_->append(names);

@@ -23,7 +23,7 @@ void buildMonitor(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
     v->addLayout(toolbar(w, {"Btn_Open", "ToolButton1", "Btn_Refresh", "Btn_Close"}));
     auto* top = new QHBoxLayout;
-    top->addWidget(widget(w, "Lv_Count"), 3);
+    top->addWidget(widget(w, "Lv_Count"), 5);
     QWidget* rows = widget(w, "StrGrd_Chart");
     rows->hide();
     v->addWidget(rows);
@@ -34,7 +34,7 @@ void buildMonitor(Window& w, QWidget* host) {
     cv->addWidget(barChart(
         w.control("StrGrd_Chart"),
         {QStringLiteral("收费进度"), QStringLiteral("完成收费进度"), QColor(Qt::red), false}));
-    top->addWidget(chartBox, 2);
+    top->addWidget(chartBox, 3);
     v->addLayout(top, 2);
     auto* middle = new QHBoxLayout;
     middle->addWidget(widget(w, "Rb_JFJL"));
