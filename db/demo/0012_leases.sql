@@ -39,7 +39,7 @@ WITH quarters(K, QSRQ, JZRQ, M1, M2) AS (
          (3, '2026-07-01', '2026-09-30', '202607', '202609'),
          (4, '2026-10-01', '2026-12-31', '202610', '202612'))
 SELECT (H.BH - 1) * 4 + Q.K, H.BH, H.YSAJ, Q.QSRQ, '缴付' || Q.M1 || '-' || Q.M2 || '租金', H.TFR,
-       0, 0, Q.QSRQ, Q.JZRQ, 0, H.MYZJ * 3, '', '', '', ''
+       0, 0, Q.QSRQ, Q.JZRQ, 0, ROUND(H.MYZJ * 3, 2), '', '', '', ''
 FROM Tb_2_ZLHT H
 CROSS JOIN quarters Q
 WHERE H.BH <= 4;
@@ -90,7 +90,8 @@ SELECT D.CNXH * 10 + 1, D.ZKH, D.PAID, 10, D.JLH FROM Demo_Rent D WHERE D.PAID >
 DROP TABLE Demo_Rent;
 
 UPDATE Tb_2_ZLHT SET
-  YSZJ = CASE BH WHEN 1 THEN MYZJ * 9 WHEN 2 THEN MYZJ * 3 + 1000 WHEN 4 THEN MYZJ * 3 ELSE 0 END,
+  YSZJ = ROUND(CASE BH WHEN 1 THEN MYZJ * 9 WHEN 2 THEN MYZJ * 3 + 1000 WHEN 4 THEN MYZJ * 3
+                    ELSE 0 END, 2),
   YJZJJZRQ = CASE BH WHEN 1 THEN '2026-09-30' WHEN 2 THEN '2026-03-31' WHEN 4 THEN '2026-03-31'
                      ELSE '2026-01-01' END
 WHERE BH <= 4;
