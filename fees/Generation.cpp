@@ -23,6 +23,30 @@ QString basisColumn(const QString& basis) {
     if (basis == QStringLiteral("人口")) return "RZRS";
     return {};
 }
+
+// The row of one house of a statement's result (house, owner and the texts the review grid
+// shows); the caller adds the reading, price and amounts.
+GeneratedRow houseRow(const Row& h, int standard, const char* houseColumn, const char* ownerColumn,
+                      const QString& feeItem, const QString& summaryText) {
+    GeneratedRow r;
+    r.standard = standard;
+    r.house = h.integer(houseColumn);
+    r.owner = h.integer(ownerColumn);
+    r.feeItem = feeItem;
+    r.houseNumber = h.text("FYBH");
+    r.houseName = h.text("FYMC");
+    r.ownerName = h.text("KHXM");
+    r.area = h.decimal("JZMJ");
+    r.summaryText = summaryText;
+    return r;
+}
+
+// A charged house counts in its standard's totals of areas and residents.
+void countHouse(GeneratedStandard& st, const Row& h) {
+    st.area += h.decimal("JZMJ");
+    st.chargedArea += h.decimal("SYMJ");
+    st.residents += h.integer("RZRS");
+}
 }  // namespace
 
 Generation computeByBasis(TDm& dm, const GenerationRequest& req,
@@ -71,16 +95,7 @@ Generation computeByBasis(TDm& dm, const GenerationRequest& req,
                 }
                 factor = prorationFactor(in.date, req.from, req.to);
             }
-            GeneratedRow r;
-            r.standard = index;
-            r.house = h.integer("BH");
-            r.owner = h.integer("YZBH");
-            r.feeItem = req.feeItem;
-            r.houseNumber = h.text("FYBH");
-            r.houseName = h.text("FYMC");
-            r.ownerName = h.text("KHXM");
-            r.area = h.decimal("JZMJ");
-            r.summaryText = req.summaryText;
+            GeneratedRow r = houseRow(h, index, "BH", "YZBH", req.feeItem, req.summaryText);
             r.price = st.price;
             r.coefficient = st.coefficient;
             const RowAmounts a =
@@ -88,9 +103,7 @@ Generation computeByBasis(TDm& dm, const GenerationRequest& req,
             r.base = a.base;
             r.apportioned = a.apportioned;
             r.total = a.total;
-            st.area += h.decimal("JZMJ");
-            st.chargedArea += h.decimal("SYMJ");
-            st.residents += h.integer("RZRS");
+            countHouse(st, h);
             g.rows.push_back(r);
         }
         g.standards.push_back(st);
@@ -189,16 +202,7 @@ Generation computeMetered(TDm& dm, const GenerationRequest& req,
                     binds);
         for (const Row& h : readings) {
             if (cancelled && cancelled()) return {};
-            GeneratedRow r;
-            r.standard = index;
-            r.house = h.integer("FYH");
-            r.owner = h.integer("KHBH");
-            r.feeItem = st.feeItem;
-            r.houseNumber = h.text("FYBH");
-            r.houseName = h.text("FYMC");
-            r.ownerName = h.text("KHXM");
-            r.area = h.decimal("JZMJ");
-            r.summaryText = summaryText;
+            GeneratedRow r = houseRow(h, index, "FYH", "KHBH", st.feeItem, summaryText);
             r.category = category;
             r.previous = h.decimal("SCDS");
             r.current = h.decimal("BCDS");
@@ -213,9 +217,7 @@ Generation computeMetered(TDm& dm, const GenerationRequest& req,
             r.base = a.base;
             r.apportioned = a.apportioned;
             r.total = a.total;
-            st.area += h.decimal("JZMJ");
-            st.chargedArea += h.decimal("SYMJ");
-            st.residents += h.integer("RZRS");
+            countHouse(st, h);
             g.rows.push_back(r);
         }
         g.standards.push_back(st);
@@ -269,16 +271,7 @@ Generation computeShared(TDm& dm, const GenerationRequest& req,
                                     binds);
         for (const Row& h : houses) {
             if (cancelled && cancelled()) return {};
-            GeneratedRow r;
-            r.standard = index;
-            r.house = h.integer("BH");
-            r.owner = h.integer("KHBH");
-            r.feeItem = st.feeItem;
-            r.houseNumber = h.text("FYBH");
-            r.houseName = h.text("FYMC");
-            r.ownerName = h.text("KHXM");
-            r.area = h.decimal("JZMJ");
-            r.summaryText = summaryText;
+            GeneratedRow r = houseRow(h, index, "BH", "KHBH", st.feeItem, summaryText);
             r.category = s.text("FBMC");
             r.previous = previous;
             r.current = current;
@@ -286,9 +279,7 @@ Generation computeShared(TDm& dm, const GenerationRequest& req,
             r.coefficient = st.coefficient;
             r.apportioned = part;
             r.total = part;
-            st.area += h.decimal("JZMJ");
-            st.chargedArea += h.decimal("SYMJ");
-            st.residents += h.integer("RZRS");
+            countHouse(st, h);
             g.rows.push_back(r);
         }
         g.standards.push_back(st);
