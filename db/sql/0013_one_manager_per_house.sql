@@ -1,8 +1,7 @@
 -- A house has one house manager: the assignment window replaces a house's manager, and every
 -- view that names a house's manager joins this table once per house. Enforce it, so a second row
--- can never double a house's receivables or payment lines in the views, and so the engine may
--- skip the join where a statement reads no manager column. Where a house had two rows, the
--- lower manager number stays. Running it again changes nothing.
+-- can never double a house's receivables or payment lines in the views. Where a house had two
+-- rows, the lower manager number stays. Running it again changes nothing.
 CREATE TABLE IF NOT EXISTS Tb_2_AZFG_One (FGBH INTEGER, FYH INTEGER);
 INSERT INTO Tb_2_AZFG_One (FGBH, FYH) SELECT MIN(FGBH), FYH FROM Tb_2_AZFG GROUP BY FYH;
 DELETE FROM Tb_2_AZFG;
