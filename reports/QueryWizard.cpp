@@ -8,12 +8,12 @@
 #include "db/TypedNumber.h"
 #include "forms/EstateScope.h"
 #include "forms/TempWhere.h"
+#include "reports/EstateBuildingList.h"
 
 namespace wy {
 
 namespace {
-constexpr int kBuildingKey = 2;  // Lv_FY: estate, building, building key (hidden)
-constexpr int kTaskKey = 1;      // Lv_SFXM: task, task key (hidden)
+constexpr int kTaskKey = 1;  // Lv_SFXM: task, task key (hidden)
 
 QStringList pageCaptions(const WizardConfig& c) {
     return {QStringLiteral("※  第一页 ：选择房源范围"), c.secondPage,
@@ -178,17 +178,7 @@ void QueryWizard::fillLists() {
     dm().exec("Delete From Temp_Where");
 
     const EstateScope scope(dm(), login());
-    QMap<qint64, QVector<Row>> buildings;
-    for (const Row& b : dm().rows("Select BH,LDMC,XQBH From Tb_SYS_XQLD Order By XQBH,BH"))
-        buildings[b.integer(2)] << b;
-    Lv_FY.beginUpdate();
-    Lv_FY.clearRows();
-    for (const Row& e : scope.estates()) {
-        Lv_FY.addRow({e.text(1), QString(), QString()});
-        for (const Row& b : buildings.value(e.integer(0)))
-            Lv_FY.addRow({QString(), b.text(1), b.text(0)});
-    }
-    Lv_FY.endUpdate();
+    fillEstateBuildings(dm(), scope, Lv_FY);
     Chk_All.setChecked(false);
 
     QVector<QStringList> rows;
@@ -210,14 +200,7 @@ void QueryWizard::fillLists() {
 
 void QueryWizard::Lv_FYCheck(int row) {
     if (row < 0 || row >= Lv_FY.rowCount()) return;
-    // An estate row ticks or unticks its buildings with it.
-    if (Lv_FY.cell(kBuildingKey, row).isEmpty()) {
-        const bool on = Lv_FY.rowChecked(row);
-        Lv_FY.beginUpdate();
-        for (int r = row + 1; r < Lv_FY.rowCount() && !Lv_FY.cell(kBuildingKey, r).isEmpty(); ++r)
-            Lv_FY.setRowChecked(r, on);
-        Lv_FY.endUpdate();
-    }
+    tickEstateWithBuildings(Lv_FY, row);
     if (!Lv_FY.rowChecked(row)) Chk_All.setChecked(false);
 }
 

@@ -6,6 +6,7 @@
 #include "db/TDm.h"
 #include "db/TypedNumber.h"
 #include "forms/EstateScope.h"
+#include "reports/EstateBuildingList.h"
 #include "reports/WizardCondition.h"
 
 namespace wy {
@@ -13,8 +14,7 @@ namespace wy {
 WY_REGISTER_WINDOW(TFrm_15_1FY);
 
 namespace {
-constexpr int kBuildingKey = 2;  // Lv_FY: estate, building, building key (hidden)
-constexpr int kOrderCol = 1;     // StrGrd_Data: chosen item, order
+constexpr int kOrderCol = 1;  // StrGrd_Data: chosen item, order
 }  // namespace
 
 TFrm_15_1FY::TFrm_15_1FY(Context& ctx)
@@ -90,17 +90,7 @@ void TFrm_15_1FY::FormShow() {
     setPage(Range);
 
     const EstateScope scope(dm(), login());
-    QMap<qint64, QVector<Row>> buildings;
-    for (const Row& b : dm().rows("Select BH,LDMC,XQBH From Tb_SYS_XQLD Order By XQBH,BH"))
-        buildings[b.integer(2)] << b;
-    Lv_FY.beginUpdate();
-    Lv_FY.clearRows();
-    for (const Row& e : scope.estates()) {
-        Lv_FY.addRow({e.text(1), QString(), QString()});
-        for (const Row& b : buildings.value(e.integer(0)))
-            Lv_FY.addRow({QString(), b.text(1), b.text(0)});
-    }
-    Lv_FY.endUpdate();
+    fillEstateBuildings(dm(), scope, Lv_FY);
     Chk_All.setChecked(true);
     Chk_AllClick();
 
@@ -120,14 +110,7 @@ void TFrm_15_1FY::FormShow() {
 
 void TFrm_15_1FY::Lv_FYCheck(int row) {
     if (row < 0 || row >= Lv_FY.rowCount()) return;
-    // An estate row ticks or unticks its buildings with it.
-    if (Lv_FY.cell(kBuildingKey, row).isEmpty()) {
-        const bool on = Lv_FY.rowChecked(row);
-        Lv_FY.beginUpdate();
-        for (int r = row + 1; r < Lv_FY.rowCount() && !Lv_FY.cell(kBuildingKey, r).isEmpty(); ++r)
-            Lv_FY.setRowChecked(r, on);
-        Lv_FY.endUpdate();
-    }
+    tickEstateWithBuildings(Lv_FY, row);
     if (!Lv_FY.rowChecked(row)) Chk_All.setChecked(false);
 }
 
