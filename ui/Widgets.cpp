@@ -121,6 +121,13 @@ QHBoxLayout* buttonRow(Window& w, const QStringList& names) {
     return row;
 }
 
+QHBoxLayout* toolbarRow(Window& w, const QStringList& names) {
+    auto* row = new QHBoxLayout;
+    for (const QString& n : names) row->addWidget(widget(w, n));
+    row->addStretch(1);
+    return row;
+}
+
 QFormLayout* formRows(Window& w, const QStringList& names) {
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);

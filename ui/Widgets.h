@@ -15,6 +15,8 @@ QWidget* makeWidget(Control& c, QWidget* parent = nullptr);
 QWidget* widget(Window& w, const QString& name, QWidget* parent = nullptr);
 // A row of buttons, right-aligned.
 QHBoxLayout* buttonRow(Window& w, const QStringList& names);
+// A window's tool buttons in a row from the left, the rest of the row empty.
+QHBoxLayout* toolbarRow(Window& w, const QStringList& names);
 // "label: field" rows for the named controls, their captions as the labels.
 QFormLayout* formRows(Window& w, const QStringList& names);
 // A bold, centred title: a text of the view's own, or a window's title label control.

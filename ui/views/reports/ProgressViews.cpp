@@ -12,16 +12,9 @@
 namespace wy::ui {
 namespace {
 
-QHBoxLayout* toolbar(Window& w, std::initializer_list<const char*> names) {
-    auto* bar = new QHBoxLayout;
-    for (const char* name : names) bar->addWidget(widget(w, name));
-    bar->addStretch(1);
-    return bar;
-}
-
 void buildMonitor(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
-    v->addLayout(toolbar(w, {"Btn_Open", "ToolButton1", "Btn_Refresh", "Btn_Close"}));
+    v->addLayout(toolbarRow(w, {"Btn_Open", "ToolButton1", "Btn_Refresh", "Btn_Close"}));
     auto* top = new QHBoxLayout;
     top->addWidget(widget(w, "Lv_Count"), 5);
     QWidget* rows = widget(w, "StrGrd_Chart");
@@ -62,7 +55,7 @@ void buildMonitor(Window& w, QWidget* host) {
 
 void buildGroupedProgress(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
-    v->addLayout(toolbar(w, {"Btn_Open", "Btn_Import", "Btn_Refresh", "Btn_Close"}));
+    v->addLayout(toolbarRow(w, {"Btn_Open", "Btn_Import", "Btn_Refresh", "Btn_Close"}));
     v->addWidget(widget(w, "StrGrd_Data"), 1);
     host->resize(1100, 700);
 }

@@ -124,11 +124,7 @@ void buildQueryWizard(Window& window, QWidget* host) {
 
 void buildReport(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
-    auto* bar = new QHBoxLayout;
-    for (const char* name : {"Btn_LJQF", "Btn_SFTZ", "Btn_Print", "Btn_Refresh", "Btn_Close"})
-        bar->addWidget(widget(w, name));
-    bar->addStretch(1);
-    v->addLayout(bar);
+    v->addLayout(toolbarRow(w, {"Btn_LJQF", "Btn_SFTZ", "Btn_Print", "Btn_Refresh", "Btn_Close"}));
     v->addWidget(widget(w, "StrGrd_Data"), 1);
     host->resize(1100, 700);
 }
@@ -155,11 +151,7 @@ void buildHouseFinder(Window& w, QWidget* host) {
 
 void buildOwnerLedger(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
-    auto* bar = new QHBoxLayout;
-    for (const char* name : {"Btn_Open", "Btn_Modify", "Btn_Refresh", "Btn_Close"})
-        bar->addWidget(widget(w, name));
-    bar->addStretch(1);
-    v->addLayout(bar);
+    v->addLayout(toolbarRow(w, {"Btn_Open", "Btn_Modify", "Btn_Refresh", "Btn_Close"}));
     auto* head = new QGroupBox;
     auto* grid = new QGridLayout(head);
     const char* const fields[] = {"Edt_XQMC",   "Edt_FYBH", "Edt_LDMC", "Edt_DYXH",
@@ -186,11 +178,7 @@ void buildOwnerLedger(Window& w, QWidget* host) {
 
 void buildFinancialLedger(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
-    auto* bar = new QHBoxLayout;
-    for (const char* name : {"Btn_Open", "Btn_Export", "Btn_Refresh", "Btn_Close"})
-        bar->addWidget(widget(w, name));
-    bar->addStretch(1);
-    v->addLayout(bar);
+    v->addLayout(toolbarRow(w, {"Btn_Open", "Btn_Export", "Btn_Refresh", "Btn_Close"}));
     v->addWidget(widget(w, "Lv_Data"), 1);
     host->resize(1100, 700);
 }

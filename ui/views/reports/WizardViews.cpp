@@ -72,11 +72,7 @@ void buildFieldWizard(Window& window, QWidget* host) {
 
 void buildFieldReport(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
-    auto* bar = new QHBoxLayout;
-    for (const char* name : {"Btn_PLSC", "Btn_QXPL", "Btn_Export", "Btn_Refresh", "Btn_Close"})
-        bar->addWidget(widget(w, name));
-    bar->addStretch(1);
-    v->addLayout(bar);
+    v->addLayout(toolbarRow(w, {"Btn_PLSC", "Btn_QXPL", "Btn_Export", "Btn_Refresh", "Btn_Close"}));
     v->addWidget(widget(w, "StrGrd_Data"), 1);
     host->resize(1100, 700);
 }
