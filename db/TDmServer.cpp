@@ -48,10 +48,12 @@ void TDm::openServer() {
         prepareServerSchema();
         runConnectionScripts();
     } catch (const DbError& e) {
+        clearStatementCache();
         db_.close();
         throw OpenError(OpenError::Failed, QString::fromStdString(e.what()));
     } catch (...) {
         // A refused database keeps no session of ours open on the server.
+        clearStatementCache();
         db_.close();
         throw;
     }
