@@ -1,10 +1,10 @@
 #include "reports/FinancialLedger.h"
 
 #include <QMap>
-#include <QRegularExpression>
 
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
+#include "reports/PaymentLines.h"
 #include "reports/ReportModes.h"
 
 namespace wy {
@@ -26,34 +26,6 @@ enum Col {
     Remark
 };
 }
-
-namespace {
-
-// The payment lines as Uvw_2_CNJL gives them but without the allocation, the receivable it
-// settles and that receivable's charge task: two lookups fewer per line, half the statement's
-// time. A condition that names one of those columns (a charge task unticked) reads the view.
-const QString kLinesWithoutReceivable = QStringLiteral(
-    "(Select C.JLH, C.XH, C.CNXH, C.FYH, C.DJH, C.SKRQ, C.JSR, C.HJJN, C.ZY, C.SZBZ, C.FKFS,"
-    " C.YSQJ, C.YSJE, C.YFJE, C.QSJE, C.JNJE, C.QYSJE, C.KXMC, C.JLZT, C.YFK, C.CNBZ1, C.SKR,"
-    " C.CNBZ2, C.CNBZ3, C.CNBZ4, C.CNBZ5, C.CNBZ6, C.RZRS, C.BCYJ,"
-    " F.YZBH, F.FYBH, F.FYMC, F.JZMJ, F.SYMJ, F.FYFX, F.XQBH, F.LDBH, F.DYBH, F.LDXH, F.DYXH,"
-    " A.XQMC, L.LDMC, K.KHXM, K.RZRQ AS KHRZRQ, G.XM"
-    " From Tb_2_CNJL C"
-    " Left Join Tb_FYXX F On F.BH = C.FYH"
-    " Left Join Tb_SYS_AREA A On A.BH = F.XQBH"
-    " Left Join Tb_SYS_XQLD L On L.BH = F.LDBH"
-    " Left Join Tb_SYS_KHXX K On K.BH = F.YZBH And F.YZBH > 0"
-    " Left Join Tb_2_AZFG Z2 On Z2.FYH = F.BH"
-    " Left Join Tb_SYS_DWYG G On G.BH = Z2.FGBH) V");
-
-QString paymentLines(const QString& condition) {
-    static const QRegularExpression receivableColumns(
-        QStringLiteral("\\b(CNH|ZKH|HXJE|XYFZ|JSDJ|SCDS|BCDS|ZKZT|ZKBZ8|ZKLB|RWBH|ZKMC|RWMC)\\b"));
-    return condition.contains(receivableColumns) ? QStringLiteral("Uvw_2_CNJL")
-                                                 : kLinesWithoutReceivable;
-}
-
-}  // namespace
 
 QString ledgerGroupColumn(const QString& order) {
     if (order == QStringLiteral("按小区")) return QStringLiteral("XQMC");
@@ -89,9 +61,10 @@ ReportGrid financialLedger(TDm& dm, const ReportRequest& r, RowTicker& t) {
         });
     QMap<QPair<QString, QString>, Money> byType;  // (group value, house type) -> valid total
     int n = 0;
-    dm.forEachRow("Select FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY," + shown +
-                      ",JSR,SKRQ,JLZT,CNBZ2,FYFX From " + paymentLines(r.where.text) +
-                      r.where.text + " Order by " + order + "SKRQ,FYBH,JLH",
+    const QString columns =
+        "FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY," + shown + ",JSR,SKRQ,JLZT,CNBZ2,FYFX";
+    const QString tail = r.where.text + " Order by " + order + "SKRQ,FYBH,JLH";
+    dm.forEachRow("Select " + columns + " From " + paymentLines(columns + tail) + tail,
                   r.where.values, [&](const Row& s) {
                       const Money paid = valid(s) ? s.money(5) : Money();
                       groups.record(s.text(7), {paid});
