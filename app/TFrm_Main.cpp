@@ -347,7 +347,9 @@ void TFrm_Main::openInBrowser(const QString& address) {
 void TFrm_Main::FormShow() {
     Stu_Main.setItems({QStringLiteral("用户工号"), login().OperatorNo, QStringLiteral("用户姓名"),
                        login().OperatorName, QStringLiteral("当前日期"), login().LoginDate,
-                       QStringLiteral("注释栏"), QString()});
+                       QStringLiteral("注释栏"), QString(),
+                       // Which data this workstation works on (never the server's password).
+                       QStringLiteral("数据库:") + dm().describe()});
     StrGrd_Report.beginUpdate();
     StrGrd_Report.setColCount(10);
     StrGrd_Report.setRowCount(2);
