@@ -68,9 +68,10 @@ void TFrm_LJSZ::FormShow() {
     Edt_YH.setText(loaded_.user);
     Edt_MM.setText(loadedPassword_);
     Edt_CS.setText(QString::number(loaded_.timeoutSeconds));
-    Lb_MM.setCaption(secretStore().available()
-                         ? QStringLiteral("密码保存在本机的密码保管服务中,不写入设置文件。")
-                         : QStringLiteral("本机没有密码保管服务:密码不保存,需要时在登陆窗口输入。"));
+    Lb_MM.setCaption(
+        secretStore().available()
+            ? QStringLiteral("密码保存在本机的密码保管服务中,不写入设置文件。")
+            : QStringLiteral("本机没有密码保管服务:密码不保存,需要时在登陆窗口输入。"));
     kindChanged();
     dirty_ = false;
     setFocus(loaded_.server ? Edt_FWQ : Edt_WJ);

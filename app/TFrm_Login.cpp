@@ -46,8 +46,7 @@ void TFrm_Login::showDatabase() {
     TDm& data = dm();
     Lb_SJK.setCaption(QStringLiteral("数据库:") + data.describe() +
                       (data.isOpen() ? QString() : QStringLiteral("(未连接)")));
-    const bool askPassword =
-        !data.isOpen() && data.engine() == TDm::Engine::PostgreSQL;
+    const bool askPassword = !data.isOpen() && data.engine() == TDm::Engine::PostgreSQL;
     if (!askPassword) Edt_SJKMM.setText(QString());
     Edt_SJKMM.setVisible(askPassword);
 }

@@ -157,18 +157,18 @@ bool TDm::resumeAfterLostConnection(const QString& sql, const QString& error) {
     // The server rolled back the open transaction when the session ended; its levels unwind
     // without sending anything.
     transactionLost_ = depth_ > 0;
-    const bool committing =
-        sql.trimmed().startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive);
+    const bool committing = sql.trimmed().startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive);
     const bool mayHaveCommitted = committing || (!transactionLost_ && !commitsNothing(sql));
     const QString why = reconnect();
     if (!why.isEmpty())
-        throw EngineError(why, QStringLiteral("与数据库服务器的连接中断了,重新连接也没有成功。%1请检"
-                                              "查网络和数据库服务器后再试。\n无法连接数据库服务器"
-                                              "(%2):\n%3")
-                                   .arg(mayHaveCommitted ? QStringLiteral("这次操作可能已经保存,也"
-                                                                          "可能没有保存。")
-                                                         : QStringLiteral("这次操作没有完成。"),
-                                        describe(), why));
+        throw EngineError(why,
+                          QStringLiteral("与数据库服务器的连接中断了,重新连接也没有成功。%1请检"
+                                         "查网络和数据库服务器后再试。\n无法连接数据库服务器"
+                                         "(%2):\n%3")
+                              .arg(mayHaveCommitted ? QStringLiteral("这次操作可能已经保存,也"
+                                                                     "可能没有保存。")
+                                                    : QStringLiteral("这次操作没有完成。"),
+                                   describe(), why));
     if (mayHaveCommitted) throw EngineError(error, QString::fromUtf8(kMaybeSaved));
     if (transactionLost_) throw EngineError(error, QString::fromUtf8(kLostWork));
     return true;
