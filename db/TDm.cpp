@@ -18,6 +18,7 @@
 
 #include "db/DataFiles.h"
 #include "db/EngineErrors.h"
+#include "db/ServerConnection.h"
 #include "db/SqlFunctions.h"
 #include "db/StatementCache.h"
 
@@ -158,6 +159,12 @@ QString sqlQuote(const QString& text) {
 // ---------------------------------------------------------------- opening
 
 TDm::TDm(const Options& options) : options_(options) {
+    open();
+}
+
+TDm::TDm() : openFailure_(QStringLiteral("尚未打开数据。")) {}
+
+void TDm::open() {
     name_ = QString("wy%1").arg(connectionCounter++);
     if (options_.engine != Engine::SQLite) {
         openServer();
@@ -183,6 +190,33 @@ TDm::TDm(const Options& options) : options_(options) {
     }
 }
 
+void TDm::reopen(const Options& options) {
+    if (depth_ > 0) throw DbError("the data is changed inside a transaction");
+    closeConnection();
+    options_ = options;
+    createdNow_ = false;
+    openFailure_.clear();
+    engineErrors_.clear();
+    transactionLost_ = false;
+    try {
+        open();
+    } catch (const OpenError& e) {
+        closeConnection();
+        openFailure_ = e.message();
+        throw;
+    }
+}
+
+QString TDm::describe(const Options& options) {
+    if (options.engine == Engine::SQLite)
+        return QStringLiteral("数据文件 %1").arg(QDir::toNativeSeparators(options.path));
+    try {
+        return ServerConnection::parse(options.path).describe();
+    } catch (const std::exception&) {
+        return QStringLiteral("数据库服务器");
+    }
+}
+
 void TDm::ensureOpen() {
     if (!openFailure_.isEmpty()) throw OpenError(OpenError::Failed, openFailure_);
     if (!creation_.valid()) return;
@@ -198,6 +232,10 @@ void TDm::ensureOpen() {
 }
 
 TDm::~TDm() {
+    closeConnection();
+}
+
+void TDm::closeConnection() {
     if (creation_.valid()) {
         try {
             creation_.get();
@@ -211,13 +249,14 @@ TDm::~TDm() {
             break;
         }
     }
+    depth_ = 0;
     // The kept statements go before their connection.
     statements_.reset();
     {
         QSqlDatabase none;
         db_ = none;
     }
-    QSqlDatabase::removeDatabase(name_);
+    if (!name_.isEmpty()) QSqlDatabase::removeDatabase(name_);
 }
 
 int TDm::latestSchemaVersion() {
@@ -477,9 +516,8 @@ int TDm::cachedStatements() const {
     return statements_ ? statements_->size() : 0;
 }
 
-CachedStatement TDm::prepared(const QString& sql, const Binds& given) {
-    ensureOpen();
-    const Binds binds = boundValues(given);
+std::optional<CachedStatement> TDm::tryStatement(const QString& sql, const Binds& binds,
+                                                 QString* error) {
     const QString word = firstWord(sql);
     if (!isKept(word)) {
         auto e = std::make_shared<StatementCache::Entry>();
@@ -489,8 +527,9 @@ CachedStatement TDm::prepared(const QString& sql, const Binds& given) {
         const bool ok = e->statement->run(binds);
         if (isSchemaStatement(word)) clearStatementCache();
         CachedStatement s(e);
-        if (!ok) fail(s->error());
-        return s;
+        if (ok) return s;
+        *error = s->error();
+        return std::nullopt;
     }
     if (!statements_) statements_ = std::make_unique<StatementCache>();
     // A kept statement still being read (a streaming read running the same text inside its
@@ -501,22 +540,38 @@ CachedStatement TDm::prepared(const QString& sql, const Binds& given) {
         // A kept statement can fail where a new one would not (the server's plan of a table
         // dropped and made again): forget it and prepare again, once. Not after a lock wait,
         // which would only wait twice, nor inside a server transaction, which the error ended.
-        const QString error = e->statement->error();
+        *error = e->statement->error();
         statements_->drop(e);
         CachedStatement done(e);
-        if (isLockText(error) || (options_.engine != Engine::SQLite && depth_ > 0)) fail(error);
+        if (isLockText(*error) || (options_.engine != Engine::SQLite && depth_ > 0))
+            return std::nullopt;
     }
     e = std::make_shared<StatementCache::Entry>();
     e->sql = sql;
     e->busy = true;
-    QString error;
     e->statement =
-        prepareKept(db_, options_.engine == Engine::SQLite ? sqliteHandle() : nullptr, sql, &error);
-    if (!e->statement) fail(error);
+        prepareKept(db_, options_.engine == Engine::SQLite ? sqliteHandle() : nullptr, sql, error);
+    if (!e->statement) return std::nullopt;
     CachedStatement s(e);
-    if (!e->statement->run(binds)) fail(s->error());
+    if (!e->statement->run(binds)) {
+        *error = s->error();
+        return std::nullopt;
+    }
     statements_->keep(e);
     return s;
+}
+
+CachedStatement TDm::prepared(const QString& sql, const Binds& given) {
+    ensureOpen();
+    if (transactionLost_) resumeAfterLostConnection(sql, {});
+    const Binds binds = boundValues(given);
+    QString error;
+    if (auto s = tryStatement(sql, binds, &error)) return std::move(*s);
+    // A lost server connection is made again once, and the statement run again only when it
+    // cannot have committed.
+    if (!resumeAfterLostConnection(sql, error)) fail(error);
+    if (auto s = tryStatement(sql, binds, &error)) return std::move(*s);
+    fail(error);
 }
 
 void TDm::fail(const QString& engineText) {
@@ -641,6 +696,12 @@ void TDm::commit() {
 void TDm::rollback() {
     if (depth_ <= 0) return;
     --depth_;
+    if (transactionLost_) {
+        // The server rolled it back when the connection broke; the new connection has none.
+        transactionLost_ = depth_ > 0;
+        if (depth_ == 0) logEngineErrors();
+        return;
+    }
     if (depth_ == 0) {
         // After some errors (a full disk) SQLite has already rolled the transaction back.
         if (options_.engine != Engine::SQLite || !sqlite3_get_autocommit(sqliteHandle()))
