@@ -49,7 +49,9 @@ void buildConnection(Window& w, QWidget* host) {
     auto* file = new QHBoxLayout;
     file->addSpacing(20);
     file->addWidget(textLabel(w.control("Edt_WJ").caption()));
-    file->addWidget(widget(w, "Edt_WJ"), 1);
+    QWidget* path = widget(w, "Edt_WJ");
+    path->setMinimumWidth(320);  // a data file's path is long
+    file->addWidget(path, 1);
     file->addWidget(widget(w, "Btn_WJ"));
     v->addLayout(file);
     v->addWidget(widget(w, "Rb_FWQ"));
