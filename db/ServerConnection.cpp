@@ -105,6 +105,18 @@ void ServerConnection::applyTo(QSqlDatabase& db) const {
     db.setConnectOptions(driverOptions());
 }
 
+QString ServerConnection::clientText() const {
+    QStringList parts;
+    if (!host.isEmpty()) parts << "host=" + quoted(host);
+    if (port > 0) parts << "port=" + QString::number(port);
+    if (!dbname.isEmpty()) parts << "dbname=" + quoted(dbname);
+    if (!user.isEmpty()) parts << "user=" + quoted(user);
+    for (const auto& [k, v] : options) parts << k + '=' + quoted(v);
+    if (option(QStringLiteral("connect_timeout")).isEmpty())
+        parts << QStringLiteral("connect_timeout=%1").arg(kDefaultConnectTimeoutSeconds);
+    return parts.join(' ');
+}
+
 QString ServerConnection::describe() const {
     QString where = host.isEmpty() ? QStringLiteral("localhost") : host;
     if (port > 0) where += ':' + QString::number(port);
