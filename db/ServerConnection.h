@@ -36,6 +36,8 @@ struct ServerConnection {
     QString clientText() const;
     // Which database is in use, for the person (never the password).
     QString describe() const;
+    // The connection text that reads back as this one (values quoted where needed).
+    QString text() const;
 };
 
 }  // namespace wy

@@ -18,6 +18,7 @@
 
 #include "db/DataFiles.h"
 #include "db/EngineErrors.h"
+#include "db/ServerConnection.h"
 #include "db/SqlFunctions.h"
 
 namespace wy {
@@ -76,6 +77,33 @@ void checkDataPlace(const QString& path) {
                             .arg(folder));
 }
 
+// The demonstration office built with the program (tools/wydemo, by this build's own steps and
+// scripts); absent from a program built without it, which runs the scripts.
+const QString kPrebuiltOffice = QStringLiteral(":/prebuilt/demo_office.db");
+
+bool usesPrebuiltOffice(const TDm::Options& o) {
+    return o.demoData && QFile::exists(kPrebuiltOffice);
+}
+
+// Puts the pre-built office at `path` as a built file is put there: copied aside (readable by
+// its owner only), synced, then renamed, so a half-made file never takes the data file's name.
+// Opening it afterwards checks and upgrades it like any file.
+void copyPrebuiltOffice(const QString& path) {
+    const QString temp = workFileName(path, "new");
+    QFile from(kPrebuiltOffice);
+    QFile to(temp);
+    const QByteArray bytes = from.open(QIODevice::ReadOnly) ? from.readAll() : QByteArray();
+    const bool copied = !bytes.isEmpty() && createOwnerOnlyFile(temp) &&
+                        to.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                        to.write(bytes) == bytes.size() && to.flush() && ::fsync(to.handle()) == 0;
+    to.close();
+    if (!copied) {
+        QFile::remove(temp);
+        throw OpenError(OpenError::CannotOpen, QStringLiteral("无法建立数据文件:%1").arg(path));
+    }
+    if (!QFile::rename(temp, path)) QFile::remove(temp);  // another program made it first
+}
+
 }  // namespace
 
 QString errorMessage(const std::exception& e) {
@@ -130,6 +158,12 @@ QString sqlQuote(const QString& text) {
 // ---------------------------------------------------------------- opening
 
 TDm::TDm(const Options& options) : options_(options) {
+    open();
+}
+
+TDm::TDm() : openFailure_(QStringLiteral("尚未打开数据。")) {}
+
+void TDm::open() {
     name_ = QString("wy%1").arg(connectionCounter++);
     if (options_.engine != Engine::SQLite) {
         openServer();
@@ -141,11 +175,44 @@ TDm::TDm(const Options& options) : options_(options) {
     if (options_.createInBackground && !QFileInfo::exists(options_.path)) {
         Options builder = options_;
         builder.createInBackground = false;
-        // The builder's own connection lives and dies on its thread.
-        creation_ = std::async(std::launch::async, [builder] { TDm made(builder); });
+        // The builder's own connection lives and dies on its thread. A copied office needs no
+        // connection there: the first statement's open checks it.
+        creation_ = std::async(std::launch::async, [builder] {
+            if (usesPrebuiltOffice(builder))
+                copyPrebuiltOffice(builder.path);
+            else
+                TDm made(builder);
+        });
         createdNow_ = true;
     } else {
         openSqlite();
+    }
+}
+
+void TDm::reopen(const Options& options) {
+    if (depth_ > 0) throw DbError("the data is changed inside a transaction");
+    closeConnection();
+    options_ = options;
+    createdNow_ = false;
+    openFailure_.clear();
+    engineErrors_.clear();
+    transactionLost_ = false;
+    try {
+        open();
+    } catch (const OpenError& e) {
+        closeConnection();
+        openFailure_ = e.message();
+        throw;
+    }
+}
+
+QString TDm::describe(const Options& options) {
+    if (options.engine == Engine::SQLite)
+        return QStringLiteral("数据文件 %1").arg(QDir::toNativeSeparators(options.path));
+    try {
+        return ServerConnection::parse(options.path).describe();
+    } catch (const std::exception&) {
+        return QStringLiteral("数据库服务器");
     }
 }
 
@@ -164,6 +231,10 @@ void TDm::ensureOpen() {
 }
 
 TDm::~TDm() {
+    closeConnection();
+}
+
+void TDm::closeConnection() {
     if (creation_.valid()) {
         try {
             creation_.get();
@@ -177,11 +248,12 @@ TDm::~TDm() {
             break;
         }
     }
+    depth_ = 0;
     {
         QSqlDatabase none;
         db_ = none;
     }
-    QSqlDatabase::removeDatabase(name_);
+    if (!name_.isEmpty()) QSqlDatabase::removeDatabase(name_);
 }
 
 int TDm::latestSchemaVersion() {
@@ -221,7 +293,11 @@ void TDm::openSqlite() {
         // A new file is built beside its final place and moved there whole, so a program that
         // stops half-way never leaves a partly made data file behind.
         QString temp = workFileName(path, "new");
-        {
+        // The demonstration office comes pre-built with the program. An office without
+        // demonstration data (or a program built without the copy) runs the steps.
+        if (usesPrebuiltOffice(options_)) {
+            copyPrebuiltOffice(path);
+        } else {
             db_ = QSqlDatabase::addDatabase("QSQLITE", name_);
             db_.setDatabaseName(temp);
             // Readable by its owner only: the data holds the operators' passwords.
@@ -252,8 +328,8 @@ void TDm::openSqlite() {
                 QFile::remove(temp);
                 throw OpenError(OpenError::Failed, QStringLiteral("无法建立数据文件:%1").arg(path));
             }
+            if (!QFile::rename(temp, path)) QFile::remove(temp);  // another program made it first
         }
-        if (!QFile::rename(temp, path)) QFile::remove(temp);  // another program made it first
         createdNow_ = true;
         info = QFileInfo(path);
     }
@@ -385,15 +461,10 @@ void TDm::upgrade() {
 
 // ---------------------------------------------------------------- statements
 
-QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
-    ensureOpen();
-    QSqlQuery q(db_);
+bool TDm::runStatement(QSqlQuery& q, const QString& sql, const Binds& binds) {
     q.setForwardOnly(true);
-    if (binds.isEmpty()) {
-        if (!q.exec(sql)) fail(errorText(q.lastError()));
-        return q;
-    }
-    if (!q.prepare(sql)) fail(errorText(q.lastError()));
+    if (binds.isEmpty()) return q.exec(sql);
+    if (!q.prepare(sql)) return false;
     for (int i = 0; i < binds.size(); ++i) {
         // Text from an empty field is empty text, never NULL.
         const QVariant& v = binds[i];
@@ -402,8 +473,19 @@ QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
         else
             q.bindValue(i, v);
     }
-    if (!q.exec()) fail(errorText(q.lastError()));
-    return q;
+    return q.exec();
+}
+
+QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
+    ensureOpen();
+    if (transactionLost_) resumeAfterLostConnection(sql, {});
+    QSqlQuery q(db_);
+    if (runStatement(q, sql, binds)) return q;
+    const QString error = errorText(q.lastError());
+    if (!resumeAfterLostConnection(sql, error)) fail(error);
+    QSqlQuery again(db_);
+    if (!runStatement(again, sql, binds)) fail(errorText(again.lastError()));
+    return again;
 }
 
 void TDm::fail(const QString& engineText) {
@@ -526,6 +608,12 @@ void TDm::commit() {
 void TDm::rollback() {
     if (depth_ <= 0) return;
     --depth_;
+    if (transactionLost_) {
+        // The server rolled it back when the connection broke; the new connection has none.
+        transactionLost_ = depth_ > 0;
+        if (depth_ == 0) logEngineErrors();
+        return;
+    }
     if (depth_ == 0) {
         // After some errors (a full disk) SQLite has already rolled the transaction back.
         if (options_.engine != Engine::SQLite || !sqlite3_get_autocommit(sqliteHandle()))

@@ -333,7 +333,8 @@ void QueryWizard::finish() {
     const auto r = request();
     if (!r) return;
     handedOn_ = r;
-    if (Tag == 1) openWindow(config_.resultWindow, requestParams(*r));
+    // Tag 3 is the year report's "打  开": the arrears it asks for show in their own result.
+    if (Tag == 1 || Tag == 3) openWindow(config_.resultWindow, requestParams(*r));
     Close(mrOk);
 }
 

@@ -7,6 +7,7 @@
 // Finishing composes the request (composeCondition) and hands it on by the tag convention:
 // Tag 1 opens the result window with it, Tag 2 (the result window's "打  开") only hands it back
 // through handedOn(). A typed value that is no number is refused before anything runs.
+// Tag 3 (the year report's "打  开" on the arrears wizard) opens the result window as Tag 1 does.
 #include <QList>
 #include <array>
 

@@ -119,6 +119,21 @@ WizardConfig duePerHouse() {
     c.title = QStringLiteral("业主明细表");
     return c;
 }
+// Classified payment statistics: the valid payment lines of a period, per fee item and its
+// breakdowns.
+WizardConfig classifiedPayments() {
+    WizardConfig c;
+    c.caption = QStringLiteral("统计范围");
+    c.secondPage = kDatesPage;
+    c.periodGroup = QStringLiteral("日期范围");
+    c.yearsShown = false;
+    c.firstPageBack = QStringLiteral("温馨提醒:请走回头路");
+    c.shape = payments(false);
+    c.mode = 1;
+    c.title = QStringLiteral("收费汇总表");
+    c.resultWindow = QStringLiteral("TFrm_5_HZReport");
+    return c;
+}
 // Collection progress: valid receivables by years, to the monitor of the categories.
 WizardConfig tracking() {
     WizardConfig c;
@@ -172,5 +187,6 @@ WY_QUERY_WIZARD(TFrm_9_SFMX, paidPerHouse);
 WY_QUERY_WIZARD(TFrm_9_YSMX, duePerHouse);
 WY_QUERY_WIZARD(TFrm_9_DKZX, tracking);
 WY_QUERY_WIZARD(TFrm_9_PLFS, groupedProgress);
+WY_QUERY_WIZARD(TFrm_9_JKCX, classifiedPayments);
 
 }  // namespace wy

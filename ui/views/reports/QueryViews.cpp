@@ -195,6 +195,7 @@ WY_REGISTER_VIEW(TFrm_9_SFMX, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_9_YSMX, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_9_DKZX, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_9_PLFS, buildQueryWizard);
+WY_REGISTER_VIEW(TFrm_9_JKCX, buildQueryWizard);
 WY_REGISTER_VIEW(TFrm_5_Report, buildReport);
 
 }  // namespace
