@@ -45,14 +45,17 @@ void buildLogin(Window& w, QWidget* host) {
 // The data in use: the embedded file with its browse button, or a server's fields.
 void buildConnection(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
-    v->addWidget(widget(w, "Rb_WJ"));
+    // Radio buttons as wide as their text: a click beside the text does not choose them.
+    v->addWidget(widget(w, "Rb_WJ"), 0, Qt::AlignLeft);
     auto* file = new QHBoxLayout;
     file->addSpacing(20);
     file->addWidget(textLabel(w.control("Edt_WJ").caption()));
-    file->addWidget(widget(w, "Edt_WJ"), 1);
+    QWidget* path = widget(w, "Edt_WJ");
+    path->setMinimumWidth(320);  // a data file's path is long
+    file->addWidget(path, 1);
     file->addWidget(widget(w, "Btn_WJ"));
     v->addLayout(file);
-    v->addWidget(widget(w, "Rb_FWQ"));
+    v->addWidget(widget(w, "Rb_FWQ"), 0, Qt::AlignLeft);
     auto* server = new QHBoxLayout;
     server->addSpacing(20);
     server->addLayout(formRows(w, {"Edt_FWQ", "Edt_DK", "Edt_SJK", "Edt_YH", "Edt_MM", "Edt_CS"}),
