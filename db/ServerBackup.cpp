@@ -379,6 +379,7 @@ bool restoreServerData(TDm& dm, const QString& file, const TDm::ProgressFn& prog
                           .arg(errorLines(replay.errors))
                           .toStdString());
 
+    dm.clearStatementCache();
     // An older backup is brought up to this build's schema as any older database is at start.
     if (held.summary.version < TDm::latestSchemaVersion()) {
         TDm::Options o = dm.options();

@@ -20,6 +20,7 @@
 #include "db/EngineErrors.h"
 #include "db/ServerConnection.h"
 #include "db/SqlFunctions.h"
+#include "db/StatementCache.h"
 
 namespace wy {
 
@@ -48,10 +49,13 @@ QString errorText(const QSqlError& e) {
     return t.isEmpty() ? e.text().trimmed() : t;
 }
 
-bool isLockError(const std::exception& e) {
-    const QString text = engineText(e);
+bool isLockText(const QString& text) {
     return text.contains("locked", Qt::CaseInsensitive) ||
            text.contains("busy", Qt::CaseInsensitive);
+}
+
+bool isLockError(const std::exception& e) {
+    return isLockText(engineText(e));
 }
 
 using OpenError = TDm::OpenError;
@@ -249,6 +253,8 @@ void TDm::closeConnection() {
         }
     }
     depth_ = 0;
+    // The kept statements go before their connection.
+    statements_.reset();
     {
         QSqlDatabase none;
         db_ = none;
@@ -316,12 +322,14 @@ void TDm::openSqlite() {
                 // Left in write-ahead mode, so the first real open has nothing to change.
                 exec("PRAGMA journal_mode=WAL");
             } catch (const std::exception& e) {
+                clearStatementCache();
                 db_.close();
                 QFile::remove(temp);
                 throw OpenError(OpenError::Failed,
                                 QStringLiteral("无法建立数据文件:%1\n%2")
                                     .arg(path, QString::fromStdString(e.what())));
             }
+            clearStatementCache();
             db_.close();
             QFile made(temp);
             if (!made.open(QIODevice::ReadWrite) || ::fsync(made.handle()) != 0) {
@@ -461,31 +469,112 @@ void TDm::upgrade() {
 
 // ---------------------------------------------------------------- statements
 
-bool TDm::runStatement(QSqlQuery& q, const QString& sql, const Binds& binds) {
-    q.setForwardOnly(true);
-    if (binds.isEmpty()) return q.exec(sql);
-    if (!q.prepare(sql)) return false;
-    for (int i = 0; i < binds.size(); ++i) {
-        // Text from an empty field is empty text, never NULL.
-        const QVariant& v = binds[i];
-        if (v.typeId() == QMetaType::QString && v.toString().isNull())
-            q.bindValue(i, QString(""));
-        else
-            q.bindValue(i, v);
+namespace {
+
+QString firstWord(const QString& sql) {
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        if (sql[i].isSpace()) {
+            ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("--")) {
+            while (i < sql.size() && sql[i] != '\n') ++i;
+        } else {
+            break;
+        }
     }
-    return q.exec();
+    qsizetype end = i;
+    while (end < sql.size() && sql[end].isLetter()) ++end;
+    return sql.mid(i, end - i).toUpper();
 }
 
-QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
+// Statements that change the schema or the connection's settings: after one, the kept
+// statements are forgotten (on the server a kept plan of a dropped table breaks).
+bool isSchemaStatement(const QString& word) {
+    static const QStringList words = {"CREATE", "DROP",   "ALTER",   "PRAGMA", "VACUUM",
+                                      "ATTACH", "DETACH", "REINDEX", "ANALYZE"};
+    return words.contains(word);
+}
+
+// What is kept: the statements that read and write data (the server prepares no others).
+bool isKept(const QString& word) {
+    static const QStringList words = {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH", "VALUES"};
+    return words.contains(word);
+}
+
+// Text from an empty field is empty text, never NULL.
+Binds boundValues(const Binds& binds) {
+    Binds out = binds;
+    for (QVariant& v : out)
+        if (v.typeId() == QMetaType::QString && v.toString().isNull()) v = QString("");
+    return out;
+}
+
+}  // namespace
+
+void TDm::clearStatementCache() {
+    if (statements_) statements_->clear();
+}
+
+int TDm::cachedStatements() const {
+    return statements_ ? statements_->size() : 0;
+}
+
+std::optional<CachedStatement> TDm::tryStatement(const QString& sql, const Binds& binds,
+                                                 QString* error) {
+    const QString word = firstWord(sql);
+    if (!isKept(word)) {
+        auto e = std::make_shared<StatementCache::Entry>();
+        e->sql = sql;
+        e->statement = oneUse(db_, sql);
+        e->busy = true;
+        const bool ok = e->statement->run(binds);
+        if (isSchemaStatement(word)) clearStatementCache();
+        CachedStatement s(e);
+        if (ok) return s;
+        *error = s->error();
+        return std::nullopt;
+    }
+    if (!statements_) statements_ = std::make_unique<StatementCache>();
+    // A kept statement still being read (a streaming read running the same text inside its
+    // loop) is not taken: that use gets a fresh one of its own.
+    StatementCache::EntryPtr e = statements_->take(sql);
+    if (e) {
+        if (e->statement->run(binds)) return CachedStatement(e);
+        // A kept statement can fail where a new one would not (the server's plan of a table
+        // dropped and made again): forget it and prepare again, once. Not after a lock wait,
+        // which would only wait twice, nor inside a server transaction, which the error ended.
+        *error = e->statement->error();
+        statements_->drop(e);
+        CachedStatement done(e);
+        if (isLockText(*error) || (options_.engine != Engine::SQLite && depth_ > 0))
+            return std::nullopt;
+    }
+    e = std::make_shared<StatementCache::Entry>();
+    e->sql = sql;
+    e->busy = true;
+    e->statement =
+        prepareKept(db_, options_.engine == Engine::SQLite ? sqliteHandle() : nullptr, sql, error);
+    if (!e->statement) return std::nullopt;
+    CachedStatement s(e);
+    if (!e->statement->run(binds)) {
+        *error = s->error();
+        return std::nullopt;
+    }
+    statements_->keep(e);
+    return s;
+}
+
+CachedStatement TDm::prepared(const QString& sql, const Binds& given) {
     ensureOpen();
     if (transactionLost_) resumeAfterLostConnection(sql, {});
-    QSqlQuery q(db_);
-    if (runStatement(q, sql, binds)) return q;
-    const QString error = errorText(q.lastError());
+    const Binds binds = boundValues(given);
+    QString error;
+    if (auto s = tryStatement(sql, binds, &error)) return std::move(*s);
+    // A lost server connection is made again once, and the statement run again only when it
+    // cannot have committed.
     if (!resumeAfterLostConnection(sql, error)) fail(error);
-    QSqlQuery again(db_);
-    if (!runStatement(again, sql, binds)) fail(errorText(again.lastError()));
-    return again;
+    if (auto s = tryStatement(sql, binds, &error)) return std::move(*s);
+    fail(error);
 }
 
 void TDm::fail(const QString& engineText) {
@@ -520,8 +609,8 @@ void TDm::logEngineErrors() {
 }
 
 void TDm::exec(const QString& sql, const Binds& binds) {
-    QSqlQuery q = prepared(sql, binds);
-    affected_ = q.numRowsAffected();
+    CachedStatement s = prepared(sql, binds);
+    affected_ = s->affected();
 }
 
 Rows TDm::rows(const QString& sql, const Binds& binds) {
@@ -535,32 +624,34 @@ Rows TDm::rows(const QString& sql, const Binds& binds) {
 
 void TDm::forEachRow(const QString& sql, const Binds& binds,
                      const std::function<bool(const Row&)>& perRow) {
-    QSqlQuery q = prepared(sql, binds);
-    QSqlRecord rec = q.record();
-    auto names = std::make_shared<QStringList>();
-    for (int i = 0; i < rec.count(); ++i) names->append(rec.fieldName(i));
-    while (q.next()) {
-        QVector<QVariant> values(rec.count());
-        for (int i = 0; i < rec.count(); ++i) values[i] = q.value(i);
+    CachedStatement s = prepared(sql, binds);
+    std::shared_ptr<const QStringList> names;
+    int count = 0;
+    while (s->next()) {
+        if (!names) {
+            names = s->columns();
+            count = int(names->size());
+        }
+        QVector<QVariant> values(count);
+        for (int i = 0; i < count; ++i) values[i] = s->value(i);
         if (!perRow(Row(std::move(values), names))) return;
     }
-    if (q.lastError().isValid()) fail(errorText(q.lastError()));
+    if (!s->error().isEmpty()) fail(s->error());
 }
 
 Row TDm::first(const QString& sql, const Binds& binds) {
-    QSqlQuery q = prepared(sql, binds);
-    QSqlRecord rec = q.record();
-    auto names = std::make_shared<QStringList>();
-    for (int i = 0; i < rec.count(); ++i) names->append(rec.fieldName(i));
-    QVector<QVariant> values(rec.count());
-    if (q.next())
-        for (int i = 0; i < rec.count(); ++i) values[i] = q.value(i);
+    CachedStatement s = prepared(sql, binds);
+    const bool found = s->next();
+    const auto names = s->columns();
+    QVector<QVariant> values(names->size());
+    if (found)
+        for (int i = 0; i < values.size(); ++i) values[i] = s->value(i);
     return Row(std::move(values), names);
 }
 
 bool TDm::exists(const QString& sql, const Binds& binds) {
-    QSqlQuery q = prepared(sql, binds);
-    return q.next();
+    CachedStatement s = prepared(sql, binds);
+    return s->next();
 }
 
 QString TDm::text(const QString& sql, const Binds& binds) {
@@ -670,6 +761,9 @@ QStringList TDm::splitStatements(const QString& script) {
 }
 
 void TDm::runScript(const QString& script) {
+    // A script changes the schema (steps, scratch tables): kept statements may name what it
+    // dropped or made again.
+    clearStatementCache();
     if (options_.engine == Engine::SQLite) {
         // The engine runs the whole script in one call: far quicker than a statement at a time,
         // which matters for the first start.

@@ -1,7 +1,8 @@
 #pragma once
 // The data module: the one database connection of the program and the way every window runs
 // SQL on it. Values are always bound; results are read whole, so no query stays open between
-// commands; NULL reads as 0 or as empty text.
+// commands; NULL reads as 0 or as empty text. Statements are prepared once per connection and
+// kept by their text (db/StatementCache.h).
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "db/Money.h"
@@ -16,6 +18,9 @@
 struct sqlite3;
 
 namespace wy {
+
+class StatementCache;
+class CachedStatement;
 
 class DbError : public std::runtime_error {
 public:
@@ -169,6 +174,12 @@ public:
     void runScript(const QString& script);
     static QStringList splitStatements(const QString& script);
 
+    // Forgets every kept prepared statement. Done here whenever the schema may have changed
+    // (a schema statement, a script, an upgrade, a restore) and when the connection is opened;
+    // code that reopens or re-establishes the connection calls it too.
+    void clearStatementCache();
+    int cachedStatements() const;
+
     // Backup and restore of the embedded database (db/TDmBackup.cpp). `progress` is told the
     // work done and the total; returning false cancels, which leaves everything as it was and
     // makes the call return false.
@@ -197,7 +208,8 @@ private:
     // connection took with it, refuses every statement. db/TDmServer.cpp.
     bool resumeAfterLostConnection(const QString& sql, const QString& error);
     QString reconnect();
-    static bool runStatement(QSqlQuery& q, const QString& sql, const Binds& binds);
+    std::optional<CachedStatement> tryStatement(const QString& sql, const Binds& binds,
+                                                QString* error);
     void prepareServerSchema();
     void createServerFunctions();
     void configureConnection();
@@ -206,7 +218,7 @@ private:
     QString stepScript(const QString& file);
     void upgrade();
     void registerFunctions();
-    QSqlQuery prepared(const QString& sql, const Binds& binds);
+    CachedStatement prepared(const QString& sql, const Binds& binds);
     [[noreturn]] void fail(const QString& engineText);
     void logEngineErrors();
     sqlite3* sqliteHandle();
@@ -226,6 +238,7 @@ private:
     // and its rollback sends nothing, until the outermost level has ended.
     bool transactionLost_ = false;
     bool reconnecting_ = false;
+    std::unique_ptr<StatementCache> statements_;
 };
 
 // RAII guard: rolls the transaction back unless commit() was called.

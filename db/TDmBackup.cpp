@@ -371,7 +371,9 @@ bool TDm::restoreFrom(const QString& file, const ProgressFn& progress) {
     // the last copy step is done, SQLite has committed the replacement. A cancel during the copy
     // rolls it back (the backup is finished before it is done).
     if (progress && !progress(50, 100)) return false;
-    // The checked copy replaces the data in one transaction.
+    // The checked copy replaces the data in one transaction; statements prepared on the old
+    // schema are forgotten.
+    clearStatementCache();
     RawDb checked(work, kReadWrite, options_.busyTimeoutMs);
     if (!checked.ok()) throw DbError(checked.error().toStdString());
     if (copyPages(checked.get(), live, part(progress, 50, 100), options_.busyTimeoutMs) !=

@@ -109,10 +109,12 @@ void TDm::openServer() {
         prepareServerSchema();
         runConnectionScripts();
     } catch (const DbError& e) {
+        clearStatementCache();
         db_.close();
         throw OpenError(OpenError::Failed, QString::fromStdString(e.what()));
     } catch (...) {
         // A refused database keeps no session of ours open on the server.
+        clearStatementCache();
         db_.close();
         throw;
     }
@@ -178,6 +180,8 @@ bool TDm::resumeAfterLostConnection(const QString& sql, const QString& error) {
 // went with the old session). Returns why it failed, or nothing.
 QString TDm::reconnect() {
     reconnecting_ = true;
+    // The kept statements were prepared in the session that is gone.
+    clearStatementCache();
     db_.close();
     QString why;
     if (!db_.open()) {

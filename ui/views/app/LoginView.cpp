@@ -1,6 +1,7 @@
 // The login dialog, the connection settings, the change-password dialog and the screen lock.
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include "ui/ViewRegistry.h"
 #include "ui/Widgets.h"
@@ -16,8 +17,14 @@ public:
         label_->setVisible(!field->isHidden());
     }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::ShowToParent) label_->setVisible(true);
-        if (e->type() == QEvent::HideToParent) label_->setVisible(false);
+        if (e->type() != QEvent::ShowToParent && e->type() != QEvent::HideToParent) return false;
+        label_->setVisible(e->type() == QEvent::ShowToParent);
+        // A dialog of fixed size takes the height of its rows again once the layout has run.
+        QWidget* dialog = label_->window();
+        QTimer::singleShot(0, dialog, [dialog] {
+            if (dialog->minimumHeight() == dialog->maximumHeight())
+                dialog->setFixedHeight(dialog->sizeHint().height());
+        });
         return false;
     }
 
