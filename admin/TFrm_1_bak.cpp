@@ -6,6 +6,7 @@
 #include "core/Job.h"
 #include "core/Remembered.h"
 #include "db/Backup.h"
+#include "db/ServerBackup.h"
 #include "db/TDm.h"
 
 namespace wy {
@@ -119,7 +120,9 @@ void TFrm_1_bak::restore(const QString& file) {
     bool done = false;
     try {
         // What the backup holds, before it replaces the whole office.
-        const BackupSummary held = inspectBackup(file, dm().options().busyTimeoutMs);
+        const BackupSummary held = dm().engine() == TDm::Engine::PostgreSQL
+                                       ? inspectServerBackup(file)
+                                       : inspectBackup(file, dm().options().busyTimeoutMs);
         QString text =
             QStringLiteral("备份文件:%1\n单位:%2\n房源:%3 户\n")
                 .arg(file, held.office.isEmpty() ? QStringLiteral("(未填写)") : held.office)

@@ -187,6 +187,8 @@ TFrm_Main::TFrm_Main(Context& ctx)
     addCommand("Mn_112", QStringLiteral("初始化"), 112, sys, true, [this] { Initialise(); });
     addCommand("Mn_110", QStringLiteral("备份与恢复"), 110, sys, true,
                administratorOnly(opens("TFrm_1_bak", {}, false)));
+    addCommand("Mn_113", QStringLiteral("迁移到服务器"), 0, sys, true,
+               administratorOnly(opens("TFrm_1_QY", {}, false)));
     addCommand("Mn_111", QStringLiteral("退出系统"), 0, sys, true, [this] { ExitByMenu(); });
 
     addCommand("Mn_201", QStringLiteral("楼型"), 201, zh, true, opens("TFrm_1_Param"));

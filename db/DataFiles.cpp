@@ -28,6 +28,12 @@ bool isDatabaseFile(const QString& file) {
 }
 }  // namespace
 
+QString cannotCreateReason(const QString& file) {
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    return folder.isDir() ? QStringLiteral("文件夹不允许写入:%1").arg(folder.filePath())
+                          : QStringLiteral("文件夹不存在:%1").arg(folder.filePath());
+}
+
 bool createOwnerOnlyFile(const QString& file) {
 #ifdef Q_OS_WIN
     QFile f(file);

@@ -10,6 +10,9 @@ namespace wy {
 // Makes an empty file (or empties an existing one) readable and writable by its owner only.
 // False when the file cannot be made.
 bool createOwnerOnlyFile(const QString& file);
+// Why createOwnerOnlyFile(file) failed, for the person: the folder is missing or may not be
+// written.
+QString cannotCreateReason(const QString& file);
 // Takes the rights of everyone but the owner away from an existing file.
 void restrictToOwner(const QString& file);
 

@@ -34,6 +34,16 @@ const Explanation kExplanations[] = {
      "与数据库服务器的连接已经断开,这次操作没有保存。请检查网络后重新登录。"},
 };
 
+// The server wraps what went wrong in its report: "ERROR:  <message>", then lines of DETAIL,
+// CONTEXT and the error code. The person reads the message alone, as SQLite gives it.
+QString primaryMessage(const QString& engineText) {
+    QString line = engineText.trimmed().section('\n', 0, 0).trimmed();
+    for (const char* severity : {"ERROR:", "FATAL:", "PANIC:"})
+        if (line.startsWith(QLatin1String(severity)))
+            return line.mid(int(qstrlen(severity))).trimmed();
+    return engineText;
+}
+
 }  // namespace
 
 QString explainEngineError(const QString& engineText) {
@@ -47,7 +57,7 @@ QString explainEngineError(const QString& engineText) {
 EngineError::EngineError(const QString& engineText)
     : DbError([&] {
           const QString explained = explainEngineError(engineText);
-          return (explained.isEmpty() ? engineText : explained).toStdString();
+          return (explained.isEmpty() ? primaryMessage(engineText) : explained).toStdString();
       }()),
       engineText_(engineText) {}
 

@@ -115,6 +115,18 @@ void ServerConnection::applyTo(QSqlDatabase& db) const {
     db.setConnectOptions(driverOptions());
 }
 
+QString ServerConnection::clientText() const {
+    QStringList parts;
+    if (!host.isEmpty()) parts << "host=" + quoted(host);
+    if (port > 0) parts << "port=" + QString::number(port);
+    if (!dbname.isEmpty()) parts << "dbname=" + quoted(dbname);
+    if (!user.isEmpty()) parts << "user=" + quoted(user);
+    for (const auto& [k, v] : options) parts << k + '=' + quoted(v);
+    if (option(QStringLiteral("connect_timeout")).isEmpty())
+        parts << QStringLiteral("connect_timeout=%1").arg(kDefaultConnectTimeoutSeconds);
+    return parts.join(' ');
+}
+
 QString ServerConnection::text() const {
     QStringList parts;
     auto part = [&](const QString& keyword, const QString& value) {

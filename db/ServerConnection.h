@@ -30,6 +30,10 @@ struct ServerConnection {
     // The other keywords as the driver takes them, the connect time-out included.
     QString driverOptions() const;
     void applyTo(QSqlDatabase& db) const;
+    // The connection text for the server's own programs (pg_dump, psql …): every keyword but the
+    // password, which they take from the environment (PGPASSWORD) so that no process list shows
+    // it; the connect time-out included.
+    QString clientText() const;
     // Which database is in use, for the person (never the password).
     QString describe() const;
     // The connection text that reads back as this one (values quoted where needed).

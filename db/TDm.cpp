@@ -127,6 +127,9 @@ int Row::indexOf(const QString& column) const {
 QString Row::raw(int col) const {
     QVariant v = value(col);
     if (v.isNull()) return {};
+    // A comparison or EXISTS read as SQLite gives it: the server's true and false are 1 and 0.
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     if (v.typeId() == QMetaType::Double) {
         double d = v.toDouble();
         if (std::abs(d - std::round(d)) < 1e-9 && std::abs(d) < 1e15)

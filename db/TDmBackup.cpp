@@ -15,6 +15,7 @@
 
 #include "db/Backup.h"
 #include "db/DataFiles.h"
+#include "db/ServerBackup.h"
 #include "db/SqlFunctions.h"
 #include "db/TDm.h"
 
@@ -197,8 +198,9 @@ BackupSummary inspectBackup(const QString& file, int busyTimeoutMs) {
         throw E(E::NotDatabase, QStringLiteral("所选文件不是数据库文件:%1").arg(file));
     RawDb src(file, kReadOnly, busyTimeoutMs);
     const auto damaged = [&] {
-        return E(E::NotDatabase,
-                 QStringLiteral("所选文件不是数据库文件或已经损坏:%1\n%2").arg(file, src.error()));
+        // What the engine said goes to the console; the person reads the program's own words.
+        qWarning("%s: %s", qPrintable(file), qPrintable(src.error()));
+        return E(E::NotDatabase, QStringLiteral("所选文件不是数据库文件或已经损坏:%1").arg(file));
     };
     if (!src.ok()) throw damaged();
     auto present =
@@ -265,8 +267,7 @@ bool backupDataFile(const QString& data, const QString& file, const TDm::Progres
     const QString work = workFileName(file, "part");
     RemovedAtEnd cleanup{work};
     removeDatabaseFiles(work);
-    if (!createOwnerOnlyFile(work))
-        throw cannotWrite(QStringLiteral("unable to open database file"));
+    if (!createOwnerOnlyFile(work)) throw cannotWrite(cannotCreateReason(work));
     {
         RawDb dst(work, kReadWrite, busyTimeoutMs);
         if (!dst.ok()) throw cannotWrite(dst.error());
@@ -304,11 +305,13 @@ sqlite3* TDm::sqliteHandle() {
 }
 
 bool TDm::backupTo(const QString& file, const ProgressFn& progress) {
+    if (options_.engine == Engine::PostgreSQL) return backupServerData(*this, file, progress);
     sqliteHandle();
     return backupDataFile(options_.path, file, progress, options_.busyTimeoutMs);
 }
 
 bool TDm::restoreFrom(const QString& file, const ProgressFn& progress) {
+    if (options_.engine == Engine::PostgreSQL) return restoreServerData(*this, file, progress);
     sqlite3* live = sqliteHandle();
     if (depth_ > 0) throw DbError("a restore cannot run inside a transaction");
     const int version = inspectBackup(file, options_.busyTimeoutMs).version;

@@ -9,14 +9,18 @@ namespace wy {
 QStringList batchCheckReport(TDm& dm, qint64 batch) {
     QStringList out{QStringLiteral("一、房源数")};
     qint64 total = 0;
-    for (const Row& r : dm.rows("Select FYZT,Count(*) As Num From Tb_FYXX Group by FYZT")) {
+    // Listed by state and by category, as grouping lists them on the embedded file; the server
+    // groups in no particular order.
+    for (const Row& r :
+         dm.rows("Select FYZT,Count(*) As Num From Tb_FYXX Group by FYZT Order by FYZT")) {
         out << "    " + r.text(0) + " : " + QString::number(r.integer(1)) + QStringLiteral("套");
         total += r.integer(1);
     }
     out << QStringLiteral("    总房源数 : ") + QString::number(total) + QStringLiteral("套");
     out << QString();
     const Rows read = dm.rows(
-        "Select FBMC,Count(*) As Num From Uvw_2_CBJL Where (RWBH=?) And (FYH<>0) Group by FBMC",
+        "Select FBMC,Count(*) As Num From Uvw_2_CBJL Where (RWBH=?) And (FYH<>0) Group by FBMC "
+        "Order by FBMC",
         {batch});
     if (read.empty()) {
         out << QStringLiteral("二、本次抄表户数:一户没抄!!");

@@ -11,6 +11,7 @@ PACKAGES=(
   googletest libgtest-dev
   fonts-noto-cjk fonts-wqy-microhei
   xvfb xauth poppler-utils unzip clang-format qt6-translations-l10n
+  postgresql-client
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -245,6 +245,48 @@ private:
         expectEqual(what, property(ctrl(name), prop), t[2]);
     }
 
+    // `fail insert|update|delete on TABLE [when COLUMN = VALUE] with "message"`: every such
+    // write on the table fails from now on with that message, as a full disk or a lost server
+    // would make it fail; the engine's own way of refusing a write is the runner's concern.
+    void failWrites(const QStringList& t) {
+        const QString usage =
+            "expected: fail insert|update|delete on TABLE [when COLUMN = VALUE] with \"message\"";
+        const QString op = t.value(1).toUpper();
+        if (!QStringList{"INSERT", "UPDATE", "DELETE"}.contains(op) || t.value(2) != "on")
+            fail(usage);
+        const QString table = t.value(3);
+        QString condition;
+        int at = 4;
+        if (t.value(at) == "when") {
+            if (t.value(at + 2) != "=") fail(usage);
+            // VALUE is an SQL literal as written: 6 or '坏名'.
+            condition = QString("%1.%2 = %3")
+                            .arg(op == "DELETE" ? "OLD" : "NEW", t.value(at + 1), t.value(at + 3));
+            at += 4;
+        }
+        if (t.value(at) != "with" || t.size() != at + 2) fail(usage);
+        const QString text = "'" + QString(t[at + 1]).replace("'", "''") + "'";
+        const QString name = QString("wy_fail_%1").arg(++failingWrites_);
+        TDm& dm = ctx_->dm;
+        if (dm.engine() == TDm::Engine::PostgreSQL) {
+            dm.exec(QString("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
+                            "RAISE EXCEPTION '%', %2; END $f$")
+                        .arg(name, text));
+            dm.exec(
+                QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION %1()")
+                    .arg(name, op, table,
+                         condition.isEmpty() ? QString() : "WHEN (" + condition + ")"));
+            return;
+        }
+        // A trigger on a connection's scratch table must be one of that connection's own.
+        const bool scratch = dm.exists(
+            "SELECT 1 FROM sqlite_temp_master WHERE type='table' AND lower(name)=lower(?)",
+            {table});
+        dm.exec(QString("CREATE %1TRIGGER %2 BEFORE %3 ON %4 %5 BEGIN SELECT RAISE(ABORT, %6); END")
+                    .arg(scratch ? "TEMP " : "", name, op, table,
+                         condition.isEmpty() ? QString() : "WHEN " + condition, text));
+    }
+
     void step() {
         const auto& [lineNo, text] = scenario_.lines[next_++];
         line_ = lineNo;
@@ -267,6 +309,14 @@ private:
             need(t, 2);
             clock_ = QDateTime::fromString(t[1], "yyyy-MM-dd HH:mm:ss");
             if (!clock_.isValid()) fail("bad clock " + t[1]);
+            return;
+        }
+        if (cmd == "engine") {
+            // `engine sqlite|server`: what follows plays on that engine only (a backup file's
+            // format, a check only the embedded file has).
+            need(t, 2);
+            if (t[1] != "sqlite" && t[1] != "server") fail("expected: engine sqlite|server");
+            if ((t[1] == "server") != onServer_) throw ScriptEnded{};
             return;
         }
         ensureDb();
@@ -425,6 +475,8 @@ private:
         } else if (cmd == "truncate") {
             need(t, 3);
             if (!QFile::resize(t[1], t[2].toLongLong())) fail("cannot truncate " + t[1]);
+        } else if (cmd == "fail") {
+            failWrites(t);
         } else if (cmd == "expect") {
             expect(t);
         } else {
@@ -438,6 +490,7 @@ private:
     int line_ = 0;
     bool demo_ = false;
     bool onServer_ = false;
+    int failingWrites_ = 0;
     QDateTime clock_ = QDateTime(QDate(2026, 12, 11), QTime(9, 30, 0));
     QTemporaryDir files_;  // "$TMP" in a step
     TestShell shell_;

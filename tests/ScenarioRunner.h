@@ -4,6 +4,7 @@
 //   scenario "wrong password is refused"     a new scenario on a fresh database
 //   database demo                            start from the demonstration office
 //   clock "2026-12-11 09:30:00"              fix the clock
+//   engine sqlite|server                     the rest of the scenario plays on that engine only
 //   sql "INSERT ..."                         set data up
 //   login SYSTEM                             be that operator without the login window
 //   level 2                                  the access level the main window last set
@@ -33,6 +34,9 @@
 //                                            cells.R (a grid row's cells joined by "|")
 //   expect sql "SELECT ..." "a,b|c,d"        cells joined by "," and rows by "|"
 //   expect url "..." | expect restarted | expect quit | expect progress "title"
+//   fail update on Tb_X [when YHXM = '坏名'] with "写入失败"
+//                                            every such write on the table fails from now on
+//                                            with that message (insert|update|delete)
 //   file "$TMP/x.bak" "text"                 write a file ("$TMP" is the scenario's own folder)
 //   truncate "$TMP/x.bak" 4096               cut a file to that many bytes
 #include <QString>

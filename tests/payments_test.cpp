@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <latch>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "core/Session.h"
@@ -349,6 +351,48 @@ TEST(PaymentsOnServer, SaveAndVoid) {
     EXPECT_EQ(receivable(db.dm(), 1), "100.00,0.00,100.00");
     EXPECT_EQ(receivable(db.dm(), 2), "50.00,0.00,50.00");
     EXPECT_THROW(VoidPayment(db.dm(), p.number), CounterError);
+}
+
+// Two counters on the server take payments at once through the real save path: every payment
+// gets a number and a receipt serial of its own, and each receivable adds up its own payments.
+TEST(PaymentsOnServer, TwoCountersAtOnceNeverShareANumber) {
+    if (serverConnection().isEmpty()) GTEST_SKIP() << "no server given in WY_TEST_PG";
+    TestDb db(false, true);
+    addHouseWithReceivables(db.dm());
+    constexpr int kEach = 40;
+    std::latch start(2);
+    std::mutex guard;
+    std::vector<SavedPayment> saved;
+    QString failure;
+    auto counter = [&](qint64 receivable) {
+        try {
+            const std::unique_ptr<TDm> own = db.openAgain();
+            const PaymentLine paid = line(*own, 1, receivable, "1");
+            start.arrive_and_wait();
+            for (int i = 0; i < kEach; ++i) {
+                const SavedPayment p = SavePayment(*own, request({paid}));
+                std::lock_guard lock(guard);
+                saved.push_back(p);
+            }
+        } catch (const std::exception& e) {
+            std::lock_guard lock(guard);
+            failure = e.what();
+        }
+    };
+    std::thread a(counter, 1), b(counter, 2);
+    a.join();
+    b.join();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    std::set<qint64> numbers, receipts;
+    for (const SavedPayment& p : saved) {
+        numbers.insert(p.number);
+        receipts.insert(p.receipt);
+    }
+    EXPECT_EQ(numbers.size(), size_t(2 * kEach));
+    EXPECT_EQ(receipts.size(), size_t(2 * kEach));
+    EXPECT_EQ(receivable(db.dm(), 1), "100.00,40.00,60.00");
+    EXPECT_EQ(receivable(db.dm(), 2), "50.00,40.00,10.00");
+    EXPECT_EQ(db.dm().integer("SELECT COUNT(DISTINCT JLH) FROM Tb_2_CNJL"), 2 * kEach);
 }
 
 }  // namespace

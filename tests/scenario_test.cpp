@@ -42,10 +42,6 @@ TEST_P(ScenarioFileRealViews, Plays) {
 
 TEST_P(ScenarioFileOnServer, Plays) {
     if (serverConnection().isEmpty()) GTEST_SKIP() << "no server given in WY_TEST_PG";
-    // Not yet part of every run: scenarios that set failures up with SQLite triggers, the
-    // embedded backup and a few engine differences do not pass on the server yet.
-    if (qEnvironmentVariableIsEmpty("WY_TEST_PG_SCENARIOS"))
-        GTEST_SKIP() << "server scenarios are played when WY_TEST_PG_SCENARIOS is set";
     playAll(GetParam(), false, true);
 }
 

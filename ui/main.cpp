@@ -5,14 +5,41 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTextStream>
 #include <QTranslator>
 #include <cstdlib>
 
 #include "app/StartUp.h"
 #include "db/ConnectionSettings.h"
+#include "db/MoveOffice.h"
 #include "db/TDm.h"
 #include "ui/Keyring.h"
 #include "ui/QtShell.h"
+
+namespace {
+
+// The office of the data file copied onto an empty server database, without a window: the
+// progress and the result on the console; 0 when it moved.
+int moveToServer(wy::TDm& dm, const QString& server) {
+    QTextStream out(stdout);
+    try {
+        const wy::MovedOffice moved = wy::moveOfficeToServer(dm, server, [&](int done, int total) {
+            out << QStringLiteral("正在迁移数据 %1/%2\r").arg(done).arg(total);
+            out.flush();
+        });
+        out << QStringLiteral("\n迁移完成:%1 张数据表,%2 条记录,行数和金额合计已逐表核对。")
+                   .arg(moved.tables)
+                   .arg(moved.rows)
+            << Qt::endl;
+        return 0;
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << QStringLiteral("\n迁移失败:") << QString::fromUtf8(e.what())
+                            << Qt::endl;
+        return 1;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -38,7 +65,12 @@ int main(int argc, char** argv) {
     QCommandLineOption benchOption("exit-on-login",
                                    QStringLiteral("(基准测试) 登陆窗口出现后即退出"));
     benchOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    args.addOptions({dataOption, serverOption, benchOption, readyOption});
+    QCommandLineOption moveOption(
+        "move-to-server",
+        QStringLiteral("把数据文件(--data)迁移到服务器上一个空的数据库后退出: "
+                       "\"host=… dbname=… user=… password=…\""),
+        "connection");
+    args.addOptions({dataOption, serverOption, benchOption, readyOption, moveOption});
     args.process(app);
 
     wy::setSecretStore(wy::ui::keyringStore());
@@ -49,7 +81,8 @@ int main(int argc, char** argv) {
         options.path = args.value(serverOption);
     } else if (args.isSet(dataOption)) {
         options.path = args.value(dataOption);
-        options.createInBackground = true;  // a first start shows the login at once
+        // A first start shows the login at once.
+        options.createInBackground = !args.isSet(moveOption);
     } else {
         const auto settings = wy::ConnectionSettings::load(shell);
         options = settings.options(settings.keptPassword());
@@ -62,6 +95,7 @@ int main(int argc, char** argv) {
     } catch (const wy::TDm::OpenError& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Morvek物业管理软件"), e.message());
     }
+    if (args.isSet(moveOption)) return moveToServer(*dm, args.value(moveOption));
     if (args.isSet(benchOption)) shell.whenShown = [] { std::_Exit(0); };
     if (args.isSet(readyOption))
         shell.whenShown = [&dm] {
