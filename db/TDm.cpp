@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -89,9 +90,11 @@ bool usesPrebuiltOffice(const TDm::Options& o) {
 // Opening it afterwards checks and upgrades it like any file.
 void copyPrebuiltOffice(const QString& path) {
     const QString temp = workFileName(path, "new");
-    QFile from(kPrebuiltOffice);
+    // Stored uncompressed in the program (CMakeLists.txt), so the bytes are written straight
+    // from the program's own pages: unpacking them took the builder thread longer than the copy,
+    // on a machine whose other core is showing the login window.
+    const QByteArray bytes = QResource(kPrebuiltOffice).uncompressedData();
     QFile to(temp);
-    const QByteArray bytes = from.open(QIODevice::ReadOnly) ? from.readAll() : QByteArray();
     const bool copied = !bytes.isEmpty() && createOwnerOnlyFile(temp) &&
                         to.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                         to.write(bytes) == bytes.size() && to.flush() && ::fsync(to.handle()) == 0;
@@ -174,22 +177,27 @@ TDm::TDm(const Options& options) : options_(options) {
                 TDm made(builder);
         });
         createdNow_ = true;
+    } else if (options_.openLater) {
+        openPending_ = true;
     } else {
         openSqlite();
     }
 }
 
 void TDm::ensureOpen() {
-    if (!openFailure_.isEmpty()) throw OpenError(OpenError::Failed, openFailure_);
-    if (!creation_.valid()) return;
+    if (!openFailure_.isEmpty()) throw OpenError(openFailureKind_, openFailure_);
+    if (!creation_.valid() && !openPending_) return;
     auto pending = std::move(creation_);
+    openPending_ = false;
     try {
-        pending.get();  // the builder's failure, if any
+        if (pending.valid()) pending.get();  // the builder's failure, if any
         openSqlite();
     } catch (const std::exception& e) {
         // Every later statement reports the same, rather than running on no connection.
+        const auto* refused = dynamic_cast<const OpenError*>(&e);
+        openFailureKind_ = refused ? refused->kind : OpenError::Failed;
         openFailure_ = QString::fromStdString(e.what());
-        throw OpenError(OpenError::Failed, openFailure_);
+        throw OpenError(openFailureKind_, openFailure_);
     }
 }
 
@@ -576,6 +584,7 @@ TDm::Options TDm::jobOptions() {
     if (depth_ > 0) throw DbError("a job is started outside a transaction");
     Options o = options_;
     o.createInBackground = false;
+    o.openLater = false;
     o.demoData = false;
     return o;
 }

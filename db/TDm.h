@@ -77,6 +77,10 @@ public:
         // A new data file is built on a thread of its own while the program goes on (the login
         // window shows at once); the first statement waits for it and reports its failure.
         bool createInBackground = false;
+        // An existing data file is opened and checked by open() or the first statement, not by
+        // the constructor, so the login window can show first (the place is still checked at
+        // once).
+        bool openLater = false;
     };
 
     // Why a data file was refused. The file is left as it was in every case.
@@ -107,6 +111,9 @@ public:
     int schemaVersion();
     static int latestSchemaVersion();
     bool createdNow() const { return createdNow_; }
+    // Opens and checks a file left for later (Options::openLater) or waits for one being built.
+    // Throws OpenError, and every later statement throws the same.
+    void open() { ensureOpen(); }
     // The options of a second connection to the same data, for a job on a worker thread
     // (core/Job.h): never creates or fills anything. Waits for a data file still being built.
     // Throws DbError inside a transaction: the job would wait for this connection's write lock.
@@ -193,7 +200,9 @@ private:
     int affected_ = 0;
     bool createdNow_ = false;
     std::future<void> creation_;  // a new file being built in the background
+    bool openPending_ = false;    // an existing file left for open() or the first statement
     QString openFailure_;
+    OpenError::Kind openFailureKind_ = OpenError::Failed;
     // Engine errors explained to the person, for the operation log once their work rolled back.
     QStringList engineErrors_;
     bool loggingErrors_ = false;
