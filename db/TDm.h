@@ -77,10 +77,6 @@ public:
         // A new data file is built on a thread of its own while the program goes on (the login
         // window shows at once); the first statement waits for it and reports its failure.
         bool createInBackground = false;
-        // An existing data file is opened and checked by open() or the first statement, not by
-        // the constructor, so the login window can show first (the place is still checked at
-        // once).
-        bool openLater = false;
     };
 
     // Why a data file was refused. The file is left as it was in every case.
@@ -94,6 +90,8 @@ public:
     // Opens the data, creating a new file from the shipped schema when it does not exist and
     // upgrading an older one in place. Throws OpenError.
     explicit TDm(const Options& options);
+    // No data open yet: every statement throws OpenError until reopen() succeeds.
+    TDm();
     ~TDm();
     TDm(const TDm&) = delete;
     TDm& operator=(const TDm&) = delete;
@@ -101,6 +99,20 @@ public:
     // Applies a server connection text ("host=… port=… dbname=… user=… password=…", read as
     // db/ServerConnection.h reads it). Throws OpenError for text that cannot be read.
     static void setServerConnection(QSqlDatabase& db, const QString& connection);
+    // Connects to the server and leaves at once, reading and making nothing: whether the
+    // connection settings reach it. Throws OpenError with what is wrong.
+    static void tryServer(const QString& connection);
+
+    // Closes the data in use and opens `options` in its place (the connection was changed at
+    // the login window, where no window and no transaction is open). Throws OpenError; then
+    // every statement reports that failure until a later reopen() succeeds.
+    void reopen(const Options& options);
+    // Whether the data is open (false after a refused reopen()).
+    bool isOpen() const { return openFailure_.isEmpty(); }
+    // Which data is in use, for the person: the data file, or the server and its database
+    // (never the password).
+    QString describe() const { return describe(options_); }
+    static QString describe(const Options& options);
 
     Engine engine() const { return options_.engine; }
     const Options& options() const { return options_; }
@@ -111,9 +123,6 @@ public:
     int schemaVersion();
     static int latestSchemaVersion();
     bool createdNow() const { return createdNow_; }
-    // Opens and checks a file left for later (Options::openLater) or waits for one being built.
-    // Throws OpenError, and every later statement throws the same.
-    void open() { ensureOpen(); }
     // The options of a second connection to the same data, for a job on a worker thread
     // (core/Job.h): never creates or fills anything. Waits for a data file still being built.
     // Throws DbError inside a transaction: the job would wait for this connection's write lock.
@@ -177,9 +186,18 @@ public:
     static bool hasDatabaseHeader(const QString& file);
 
 private:
+    void open();
+    void closeConnection();
     void openSqlite();
     void ensureOpen();
     void openServer();  // db/TDmServer.cpp
+    // A statement failed with `error`: when the server connection was lost, connects again
+    // (once) and says whether the statement may run once more (it commits nothing); otherwise
+    // throws why not. False when the connection is not lost. Inside a transaction that the lost
+    // connection took with it, refuses every statement. db/TDmServer.cpp.
+    bool resumeAfterLostConnection(const QString& sql, const QString& error);
+    QString reconnect();
+    static bool runStatement(QSqlQuery& q, const QString& sql, const Binds& binds);
     void prepareServerSchema();
     void createServerFunctions();
     void configureConnection();
@@ -200,12 +218,14 @@ private:
     int affected_ = 0;
     bool createdNow_ = false;
     std::future<void> creation_;  // a new file being built in the background
-    bool openPending_ = false;    // an existing file left for open() or the first statement
     QString openFailure_;
-    OpenError::Kind openFailureKind_ = OpenError::Failed;
     // Engine errors explained to the person, for the operation log once their work rolled back.
     QStringList engineErrors_;
     bool loggingErrors_ = false;
+    // The server connection was lost inside the open transaction: its statements are refused
+    // and its rollback sends nothing, until the outermost level has ended.
+    bool transactionLost_ = false;
+    bool reconnecting_ = false;
 };
 
 // RAII guard: rolls the transaction back unless commit() was called.

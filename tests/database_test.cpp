@@ -65,12 +65,6 @@ TEST(Database, ANewFileBuiltInTheBackgroundIsReadyAtTheFirstStatement) {
     EXPECT_TRUE(dm.createdNow());
     EXPECT_EQ(dm.text("SELECT YHBH FROM Tb_SYS_GLY WHERE BH=3"), "SYSTEM");
     EXPECT_EQ(dm.schemaVersion(), TDm::latestSchemaVersion());
-    // The same file, now existing, left for later: opened by the first statement.
-    TDm::Options existing = o;
-    existing.openLater = true;
-    TDm again(existing);
-    EXPECT_FALSE(again.createdNow());
-    EXPECT_EQ(again.text("SELECT YHBH FROM Tb_SYS_GLY WHERE BH=3"), "SYSTEM");
 
     // A file that cannot be made is reported by every statement, not only the first. (A
     // folder that cannot be made is refused at once: APlaceThatCannotBeWritten… below.)
@@ -200,22 +194,6 @@ TEST(Database, RefusesFilesThatAreNotOursAndLeavesThemUntouched) {
         } catch (const TDm::OpenError& e) {
             EXPECT_EQ(e.kind, c.kind) << c.name << ": " << e.what();
             EXPECT_FALSE(e.message().isEmpty());
-        }
-        // Opened later (the program's login shows first): refused the same way by open(), and
-        // every statement after it says so too.
-        TDm::Options later = optionsFor(path);
-        later.openLater = true;
-        TDm dm(later);
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            try {
-                if (attempt == 0)
-                    dm.open();
-                else
-                    dm.text("SELECT 1");
-                ADD_FAILURE() << c.name << " was opened later";
-            } catch (const TDm::OpenError& e) {
-                EXPECT_EQ(e.kind, c.kind) << c.name << ": " << e.what();
-            }
         }
         EXPECT_EQ(fileHash(path), before) << c.name << " was changed";
     }

@@ -1,15 +1,17 @@
-// The program's entry: opens the data (creating it on first start), then the login window.
+// The program's entry: opens the data (creating it on first start), then the login window. The
+// data is the one the command line names, else this workstation's connection settings.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTranslator>
 #include <cstdlib>
 
 #include "app/StartUp.h"
+#include "db/ConnectionSettings.h"
 #include "db/TDm.h"
+#include "ui/Keyring.h"
 #include "ui/QtShell.h"
 
 namespace {
@@ -32,9 +34,7 @@ int main(int argc, char** argv) {
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Morvek物业管理软件"));
     args.addHelpOption();
-    QCommandLineOption dataOption(
-        "data", QStringLiteral("数据文件 (SQLite)"), "file",
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/QuarVick.db");
+    QCommandLineOption dataOption("data", QStringLiteral("数据文件 (SQLite)"), "file");
     QCommandLineOption serverOption(
         "server", QStringLiteral("数据库服务器: \"host=… dbname=… user=… password=…\""),
         "connection");
@@ -47,57 +47,42 @@ int main(int argc, char** argv) {
     args.addOptions({dataOption, serverOption, benchOption, readyOption});
     args.process(app);
 
+    wy::setSecretStore(wy::ui::keyringStore());
+    wy::ui::QtShell shell;
     wy::TDm::Options options;
     if (args.isSet(serverOption)) {
         options.engine = wy::TDm::Engine::PostgreSQL;
         options.path = args.value(serverOption);
-    } else {
+    } else if (args.isSet(dataOption)) {
         options.path = args.value(dataOption);
-        // The login window shows first: a new file is made on a thread of its own, an existing
-        // one is opened and checked as soon as the login is on the screen.
-        options.createInBackground = true;
-        options.openLater = true;
+        options.createInBackground = true;  // a first start shows the login at once
+    } else {
+        const auto settings = wy::ConnectionSettings::load(shell);
+        options = settings.options(settings.keptPassword());
     }
-    std::unique_ptr<wy::TDm> dm;
+    // Data that cannot be opened is reported, and the login window still shows: its connection
+    // settings are where the person puts it right.
+    auto dm = std::make_unique<wy::TDm>();
     try {
-        dm = std::make_unique<wy::TDm>(options);
+        dm->reopen(options);
     } catch (const wy::TDm::OpenError& e) {
         QTranslator qtChinese;
         dressInChinese(app, qtChinese);
         QMessageBox::critical(nullptr, QStringLiteral("Morvek物业管理软件"), e.message());
-        return 1;
     }
     // Only now the translations and the font: a first start's copy of the demonstration office
     // (and its one sync) is already under way on its own thread meanwhile.
     QTranslator qtChinese;
     dressInChinese(app, qtChinese);
 
-    wy::ui::QtShell shell;
-    bool refused = false;
-    const bool exitOnLogin = args.isSet(benchOption);
-    const bool exitWhenReady = args.isSet(readyOption);
-    shell.whenShown = [&] {
-        if (exitOnLogin) std::_Exit(0);
-        // A file refused now is reported over the login window, which then closes. A new file
-        // is not waited for here: its copy is checked by the first statement.
-        if (!dm->createdNow()) {
-            try {
-                dm->open();
-            } catch (const wy::TDm::OpenError& e) {
-                refused = true;
-                QMessageBox::critical(QApplication::activeWindow(),
-                                      QStringLiteral("Morvek物业管理软件"), e.message());
-                QApplication::exit(1);  // leaves the login's loop too
-                return;
-            }
-        }
-        if (exitWhenReady) {
+    if (args.isSet(benchOption)) shell.whenShown = [] { std::_Exit(0); };
+    if (args.isSet(readyOption))
+        shell.whenShown = [&dm] {
             dm->integer("SELECT COUNT(*) FROM Tb_SYS_Version");  // waits for a new file
             std::_Exit(0);
-        }
-    };
+        };
     wy::Context ctx{*dm, shell, {}};
     ctx.programPath = QApplication::applicationFilePath();
     wy::runProgram(ctx);
-    return refused ? 1 : 0;
+    return 0;
 }
