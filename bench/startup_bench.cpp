@@ -1,8 +1,12 @@
 // Start-up benchmark: the program from its start until the login window shows, on an existing
-// data file and on the first start, and on the first start until the new data file (built while
-// the login shows) is ready, each against a bare Qt window started the same way in the same run.
-// Runs alternate, so drift of the machine's speed falls on both sides; medians are reported.
+// data file and on the first start; until the data file is open and checked (an existing file is
+// checked just after the login shows, a new one is copied into place while it shows); each
+// against a bare Qt window started the same way in the same run. Runs alternate, so drift of the
+// machine's speed falls on both sides; medians are reported, of wall time and of the processor
+// time the process used (steadier on a shared machine).
 //   build/bench/startup_bench [runs]
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,15 +20,45 @@
 
 namespace {
 
-double runOnce(const QString& program, const QStringList& args) {
+double childrenCpuMs() {
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+struct Run {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Run runOnce(const QString& program, const QStringList& args) {
+    const double cpuBefore = childrenCpuMs();
     QElapsedTimer t;
     t.start();
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(program, args);
     p.waitForFinished(60000);
-    return wy::bench::msSince(t);
+    return {wy::bench::msSince(t), childrenCpuMs() - cpuBefore};
 }
+
+// One measured case: its runs and their ratios to the bare window run just before each.
+struct Case {
+    const char* name;
+    std::vector<double> wall, cpu, wallRatio, cpuRatio;
+    void add(const Run& r, const Run& bare) {
+        wall.push_back(r.wall);
+        cpu.push_back(r.cpu);
+        wallRatio.push_back(r.wall / bare.wall);
+        cpuRatio.push_back(r.cpu / bare.cpu);
+    }
+    void print() const {
+        using wy::bench::median;
+        std::printf("%-46s wall %6.1f ms (ratio %.2f)  cpu %5.1f ms (ratio %.2f)\n", name,
+                    median(wall), median(wallRatio), median(cpu), median(cpuRatio));
+    }
+};
 
 }  // namespace
 
@@ -38,37 +72,32 @@ int main(int argc, char** argv) {
     const QString existing = tmp.filePath("existing.db");
 
     // Make the existing file once (first start of the program).
-    runOnce(program, {"--data", existing, "--exit-on-login"});
-    std::vector<double> bareMs, startMs, firstMs, readyMs, startRatio, firstRatio, readyRatio;
+    runOnce(program, {"--data", existing, "--exit-when-ready"});
+    std::vector<double> bareWall, bareCpu;
+    Case start{"start to login, existing data file:"};
+    Case checked{"existing data file open and checked:"};
+    Case first{"start to login, first start:"};
+    Case ready{"first start until the new data file is ready:"};
     for (int i = 0; i < runs; ++i) {
-        double b1 = runOnce(bare, {});
-        double s = runOnce(program, {"--data", existing, "--exit-on-login"});
-        double b2 = runOnce(bare, {});
-        double f = runOnce(
-            program, {"--data", tmp.filePath(QString("first%1.db").arg(i)), "--exit-on-login"});
-        double b3 = runOnce(bare, {});
+        const auto against = [&](Case& c, const QStringList& args) {
+            const Run b = runOnce(bare, {});
+            bareWall.push_back(b.wall);
+            bareCpu.push_back(b.cpu);
+            c.add(runOnce(program, args), b);
+        };
+        against(start, {"--data", existing, "--exit-on-login"});
+        against(checked, {"--data", existing, "--exit-when-ready"});
+        against(first, {"--data", tmp.filePath(QString("first%1.db").arg(i)), "--exit-on-login"});
         const QString fresh = tmp.filePath(QString("fresh%1.db").arg(i));
-        double r = runOnce(program, {"--data", fresh, "--exit-when-ready"});
+        against(ready, {"--data", fresh, "--exit-when-ready"});
         if (!QFile::exists(fresh)) {
             std::fprintf(stderr, "the first start made no data file\n");
             return 1;
         }
-        bareMs.insert(bareMs.end(), {b1, b2, b3});
-        startMs.push_back(s);
-        firstMs.push_back(f);
-        readyMs.push_back(r);
-        startRatio.push_back(s / b1);
-        firstRatio.push_back(f / b2);
-        readyRatio.push_back(r / b3);
     }
     std::printf("runs: %d (platform %s)\n", runs, qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("bare Qt window:                              median %7.1f ms\n",
-                wy::bench::median(bareMs));
-    std::printf("start to login, existing data file:          median %7.1f ms  ratio %.2f\n",
-                wy::bench::median(startMs), wy::bench::median(startRatio));
-    std::printf("start to login, first start:                 median %7.1f ms  ratio %.2f\n",
-                wy::bench::median(firstMs), wy::bench::median(firstRatio));
-    std::printf("first start until the new data file is ready: median %7.1f ms  ratio %.2f\n",
-                wy::bench::median(readyMs), wy::bench::median(readyRatio));
+    std::printf("%-46s wall %6.1f ms              cpu %5.1f ms\n",
+                "bare Qt window:", wy::bench::median(bareWall), wy::bench::median(bareCpu));
+    for (const Case* c : {&start, &checked, &first, &ready}) c->print();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -94,9 +95,11 @@ bool usesPrebuiltOffice(const TDm::Options& o) {
 // Opening it afterwards checks and upgrades it like any file.
 void copyPrebuiltOffice(const QString& path) {
     const QString temp = workFileName(path, "new");
-    QFile from(kPrebuiltOffice);
+    // Stored uncompressed in the program (CMakeLists.txt), so the bytes are written straight
+    // from the program's own pages: unpacking them took the builder thread longer than the copy,
+    // on a machine whose other core is showing the login window.
+    const QByteArray bytes = QResource(kPrebuiltOffice).uncompressedData();
     QFile to(temp);
-    const QByteArray bytes = from.open(QIODevice::ReadOnly) ? from.readAll() : QByteArray();
     const bool copied = !bytes.isEmpty() && createOwnerOnlyFile(temp) &&
                         to.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                         to.write(bytes) == bytes.size() && to.flush() && ::fsync(to.handle()) == 0;

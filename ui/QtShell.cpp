@@ -23,6 +23,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "core/Job.h"
 #include "ui/Binder.h"
@@ -198,7 +199,7 @@ int QtShell::showModal(Window& window) {
     if (Control* c = window.focused())
         if (auto* field = dialog.findChild<QWidget*>(c->name()))
             QTimer::singleShot(0, field, [field] { field->setFocus(); });
-    if (whenShown) QTimer::singleShot(0, &dialog, whenShown);
+    if (whenShown) QTimer::singleShot(0, &dialog, std::exchange(whenShown, nullptr));
     dialog.exec();
     return window.modalResult();
 }

@@ -44,8 +44,8 @@ private:
 
 class QtShell : public Shell {
 public:
-    // For start-up benchmarks: end the process as soon as the first window is on the screen.
-    // Run once the first window is on the screen; it ends the process.
+    // Run once, as soon as the first window is on the screen (start-up: the data file's check,
+    // and the benchmarks' end of the process).
     std::function<void()> whenShown;
     // Sees every message box just before it is shown (the tests answer it by its buttons).
     std::function<void(QMessageBox&)> beforeMessageBox;

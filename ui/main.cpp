@@ -39,19 +39,21 @@ int moveToServer(wy::TDm& dm, const QString& server) {
     }
 }
 
+// Qt's own texts in Chinese, and the Chinese font where the machine has it.
+void dressInChinese(QApplication& app, QTranslator& qtChinese) {
+    if (qtChinese.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtChinese);
+    if (QFontDatabase::families().contains("Noto Sans CJK SC"))
+        app.setFont(QFont("Noto Sans CJK SC", 10));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("wygl");
     QApplication::setApplicationDisplayName(QStringLiteral("Morvek物业管理软件"));
-    QTranslator qtChinese;
-    if (qtChinese.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtChinese);
-    if (QFontDatabase::families().contains("Noto Sans CJK SC"))
-        app.setFont(QFont("Noto Sans CJK SC", 10));
-
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Morvek物业管理软件"));
     args.addHelpOption();
@@ -93,9 +95,16 @@ int main(int argc, char** argv) {
     try {
         dm->reopen(options);
     } catch (const wy::TDm::OpenError& e) {
+        QTranslator qtChinese;
+        dressInChinese(app, qtChinese);
         QMessageBox::critical(nullptr, QStringLiteral("Morvek物业管理软件"), e.message());
     }
     if (args.isSet(moveOption)) return moveToServer(*dm, args.value(moveOption));
+    // Only now the translations and the font: a first start's copy of the demonstration office
+    // (and its one sync) is already under way on its own thread meanwhile.
+    QTranslator qtChinese;
+    dressInChinese(app, qtChinese);
+
     if (args.isSet(benchOption)) shell.whenShown = [] { std::_Exit(0); };
     if (args.isSet(readyOption))
         shell.whenShown = [&dm] {
