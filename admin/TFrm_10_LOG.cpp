@@ -1,6 +1,7 @@
 #include "admin/TFrm_10_LOG.h"
 
 #include "db/TDm.h"
+#include "forms/StatusPanels.h"
 
 namespace wy {
 
@@ -37,8 +38,7 @@ TFrm_10_LOG::TFrm_10_LOG(Context& ctx)
 
 void TFrm_10_LOG::FormShow() {
     Tr_LEFT.setExpanded(true);
-    Stu_LOG.setItems({QStringLiteral("用户工号"), login().OperatorNo, QStringLiteral("用户姓名"),
-                      login().OperatorName, QStringLiteral("当前日期"), login().LoginDate});
+    Stu_LOG.setItems(operatorPanels(login()));
 }
 
 // Ten columns under the headers: the first 50 wide, the others 120; columns without a header

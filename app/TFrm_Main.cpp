@@ -5,6 +5,7 @@
 #include "db/TDm.h"
 #include "db/TypedNumber.h"
 #include "forms/ModuleAccess.h"
+#include "forms/StatusPanels.h"
 
 namespace wy {
 
@@ -345,9 +346,7 @@ void TFrm_Main::openInBrowser(const QString& address) {
 }
 
 void TFrm_Main::FormShow() {
-    Stu_Main.setItems({QStringLiteral("用户工号"), login().OperatorNo, QStringLiteral("用户姓名"),
-                       login().OperatorName, QStringLiteral("当前日期"), login().LoginDate,
-                       QStringLiteral("注释栏"), QString()});
+    Stu_Main.setItems(operatorPanels(login(), QStringLiteral("注释栏")));
     StrGrd_Report.beginUpdate();
     StrGrd_Report.setColCount(10);
     StrGrd_Report.setRowCount(2);

@@ -2,6 +2,7 @@
 
 #include "auxiliary/ComplaintDialogs.h"
 #include "db/TDm.h"
+#include "forms/StatusPanels.h"
 
 namespace wy {
 
@@ -36,10 +37,7 @@ TFrm_6_TouSu::TFrm_6_TouSu(Context& ctx)
 }
 
 void TFrm_6_TouSu::FormShow() {
-    const LoginContext& lc = login();
-    Stu_Main.setItems({QStringLiteral("用户工号"), lc.OperatorNo, QStringLiteral("用户姓名"),
-                       lc.OperatorName, QStringLiteral("当前日期"), lc.LoginDate,
-                       QStringLiteral("操作状态"), QString()});
+    Stu_Main.setItems(operatorPanels(login(), QStringLiteral("操作状态")));
     Btn_RefreshClick();
 }
 

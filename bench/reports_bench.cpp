@@ -4,7 +4,7 @@
 // SQLite's own prepared statements. Each report is timed as the result window computes it
 // (computeReport / financialLedger, reading as a stream) against the best hand-written
 // statement for the same figures on the same tables and indexes, read row by row. Medians.
-//   build/bench/reports_bench [runs] [houses-fraction-percent]
+//   build/bench/reports_bench [runs] [houses-fraction-percent] [part of a report's name]
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -124,15 +124,47 @@ Made makeCharges(wy::TDm& dm, int houses) {
     return made;
 }
 
-// Reads a statement row by row, touching every column, as a report reads its stream.
-int readAll(wy::TDm& dm, const QString& sql, const wy::Binds& binds = {}) {
+// Reads a statement row by row through the program's driver, touching every column.
+int readThroughDriver(wy::TDm& dm, const QString& sql) {
     int rows = 0;
-    dm.forEachRow(sql, binds, [&](const wy::Row& r) {
+    dm.forEachRow(sql, {}, [&](const wy::Row& r) {
         for (int i = 0; i < r.size(); ++i) (void)r.value(i);
         ++rows;
         return true;
     });
     return rows;
+}
+
+// Reads a statement row by row with SQLite's own prepare/step, each column as the type it is
+// stored in, as the best hand-written reader would: no driver between it and the engine.
+int readAll(wy::TDm& dm, const QString& sql) {
+    sqlite3* db = *static_cast<sqlite3* const*>(dm.connection().driver()->handle().constData());
+    sqlite3_stmt* s = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        return 0;
+    }
+    int rows = 0;
+    qint64 touched = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int i = 0, n = sqlite3_column_count(s); i < n; ++i)
+            switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER:
+                    touched += sqlite3_column_int64(s, i);
+                    break;
+                case SQLITE_FLOAT:
+                    touched += qint64(sqlite3_column_double(s, i));
+                    break;
+                case SQLITE_NULL:
+                    break;
+                default:
+                    touched += sqlite3_column_bytes(s, i) + *sqlite3_column_text(s, i);
+            }
+        ++rows;
+    }
+    sqlite3_finalize(s);
+    return touched == -1 ? -1 : rows;  // keeps the reads
 }
 
 }  // namespace
@@ -141,6 +173,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     const int percent = argc > 2 ? std::clamp(atoi(argv[2]), 1, 100) : 100;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QTemporaryDir dir;
     wy::TDm::Options o;
     o.path = dir.filePath("reports.db");
@@ -266,9 +299,13 @@ int main(int argc, char** argv) {
                       "A.BH=F.XQBH WHERE C.SKRQ BETWEEN '2026-03-01' AND '2026-03-31' ORDER BY "
                       "A.XQMC,C.SKRQ,F.FYBH"}});
 
-    std::printf("%-42s %10s %10s %7s %8s\n", "report", "report ms", "hand ms", "ratio", "rows");
+    // Two yardsticks: the hand-written statements read natively (the goal's measure) and read
+    // through the same driver the program reads with.
+    std::printf("%-42s %10s %10s %7s %10s %7s %8s\n", "report", "report ms", "native ms", "ratio",
+                "driver ms", "ratio", "rows");
     for (const Case& c : cases) {
-        std::vector<double> report, hand;
+        if (!QString::fromUtf8(c.name).contains(only)) continue;
+        std::vector<double> report, hand, driver;
         int shown = 0, handRows = 0;
         for (int r = 0; r < runs; ++r) {
             report.push_back(timed([&] {
@@ -281,9 +318,13 @@ int main(int argc, char** argv) {
             hand.push_back(timed([&] {
                 for (const QString& sql : c.hand) handRows = readAll(dm, sql);
             }));
+            driver.push_back(timed([&] {
+                for (const QString& sql : c.hand) handRows = readThroughDriver(dm, sql);
+            }));
         }
-        const double a = median(report), b = median(hand);
-        std::printf("%-42s %10.0f %10.0f %7.2f %8d\n", c.name, a, b, a / b, shown);
+        const double a = median(report), b = median(hand), d = median(driver);
+        std::printf("%-42s %10.0f %10.0f %7.2f %10.0f %7.2f %8d\n", c.name, a, b, a / b, d, a / d,
+                    shown);
         (void)handRows;
     }
     return 0;

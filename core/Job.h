@@ -53,6 +53,10 @@ struct Job {
     // (JobCanceled from advance) or an error rolls everything back. What it finds for the
     // window it writes into variables the window owns; they are read after runJob returns.
     std::function<void(TDm& dm, JobProgress& progress)> work;
+    // Optional: called on the screen thread now and then while the work runs, so the window
+    // can show what the work has found so far (a report's first screen). Never after runJob
+    // has returned.
+    std::function<void()> whileRunning;
 };
 
 struct JobOutcome {

@@ -113,15 +113,35 @@ qint64 fromVariant(const QVariant& v) {
     }
 }
 
+namespace {
+
+// Writes "-whole.frac" into one buffer: amounts are formatted for every cell of large reports,
+// so the text is made with a single allocation.
+QString numberText(bool negative, quint64 whole, quint64 frac, int places) {
+    char buf[48];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    for (int i = 0; i < places; ++i, frac /= 10) *--p = char('0' + frac % 10);
+    if (places > 0) *--p = '.';
+    do {
+        *--p = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    if (negative) *--p = '-';
+    return QString::fromLatin1(p, qsizetype(end - p));
+}
+
+}  // namespace
+
 QString plainText(qint64 units) {
     const quint64 a = units < 0 ? 0 - quint64(units) : quint64(units);
-    QString s = QString::number(a / kScale);
-    if (const quint64 frac = a % kScale) {
-        QString f = QString::number(frac).rightJustified(kPlaces, '0');
-        while (f.endsWith('0')) f.chop(1);
-        s += '.' + f;
+    quint64 frac = a % kScale;
+    int places = frac ? kPlaces : 0;
+    while (places > 0 && frac % 10 == 0) {
+        frac /= 10;
+        --places;
     }
-    return units < 0 ? '-' + s : s;
+    return numberText(units < 0, a / kScale, frac, places);
 }
 
 QString fixedText(qint64 units, int places) {
@@ -129,9 +149,7 @@ QString fixedText(qint64 units, int places) {
         rounded(units, Rounding::halfAwayTo(places)) / qint64(kPow10[kPlaces - places]);
     const quint64 a = q < 0 ? 0 - quint64(q) : quint64(q);
     const quint64 scale = quint64(kPow10[places]);
-    QString s = QString::number(a / scale);
-    if (places > 0) s += '.' + QString::number(a % scale).rightJustified(places, '0');
-    return q < 0 ? '-' + s : s;
+    return numberText(q < 0, a / scale, a % scale, places);
 }
 
 }  // namespace fixed

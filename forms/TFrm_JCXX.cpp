@@ -4,6 +4,7 @@
 
 #include "db/EngineErrors.h"
 #include "db/TDm.h"
+#include "forms/StatusPanels.h"
 
 namespace wy {
 
@@ -48,10 +49,7 @@ void TFrm_JCXX::FormShow() {
         Btn_Modify.setCaption(c.buttonCaptions.value(1));
         Btn_Delete.setCaption(c.buttonCaptions.value(2));
     }
-    const LoginContext& lc = login();
-    Stu_Main.setItems({QStringLiteral("用户工号"), lc.OperatorNo, QStringLiteral("用户姓名"),
-                       lc.OperatorName, QStringLiteral("当前日期"), lc.LoginDate,
-                       QStringLiteral("操作状态"), QString()});
+    Stu_Main.setItems(operatorPanels(login(), QStringLiteral("操作状态")));
     Reload();
 }
 

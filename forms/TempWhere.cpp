@@ -15,4 +15,11 @@ QString excludedHousesCondition(TDm& dm, const QString& column) {
     return "(" + column + " In (Select BH From Uvw_FYXX Where " + terms.join(" And ") + "))";
 }
 
+QList<qint64> excludedHouses(TDm& dm) {
+    QList<qint64> houses;
+    for (const Row& r : dm.rows("Select FYH From Temp_Where Where Flag=0 Order By XH"))
+        houses << r.integer(0);
+    return houses;
+}
+
 }  // namespace wy

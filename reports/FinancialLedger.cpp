@@ -82,7 +82,7 @@ ReportGrid financialLedger(TDm& dm, const ReportRequest& r, RowTicker& t) {
                       cells[Date] = s.text(9);
                       cells[State] = s.text(10);
                       cells[Remark] = s.text(11);
-                      t.tick();
+                      t.tick(g);
                       return true;
                   });
     groups.finish();

@@ -5,7 +5,7 @@ namespace wy {
 GroupedSubtotals::GroupedSubtotals(int amounts, Start start, End end)
     : start_(std::move(start)), end_(std::move(end)), sub_(amounts), totals_(amounts) {}
 
-void GroupedSubtotals::record(const QString& group, const QVector<Money>& amounts) {
+void GroupedSubtotals::record(const QString& group, const Money* amounts, int count) {
     if (!open_ || group != group_) {
         if (open_ && end_) end_(group_, sub_);
         open_ = true;
@@ -13,7 +13,7 @@ void GroupedSubtotals::record(const QString& group, const QVector<Money>& amount
         sub_.fill(Money());
         if (start_) start_(group);
     }
-    for (int i = 0; i < sub_.size() && i < amounts.size(); ++i) {
+    for (int i = 0; i < sub_.size() && i < count; ++i) {
         sub_[i] += amounts[i];
         totals_[i] += amounts[i];
     }

@@ -30,13 +30,14 @@ void KeyedMatrix::addCategory(const QString& name) {
     if (!fixed_) category(name);
 }
 
-void KeyedMatrix::add(const QString& key, const QString& name, const QVector<Money>& amounts) {
+void KeyedMatrix::add(const QString& key, const QString& name,
+                      std::initializer_list<Money> amounts) {
     const int c = category(name);
     if (c < 0) return;
     Amounts a{};
-    for (int i = 0; i < width_ && i < amounts.size(); ++i) {
-        a[size_t(i)] = amounts[i];
-        totals_[size_t(c)][size_t(i)] += amounts[i];
+    for (int i = 0; i < width_ && i < int(amounts.size()); ++i) {
+        a[size_t(i)] = amounts.begin()[i];
+        totals_[size_t(c)][size_t(i)] += a[size_t(i)];
     }
     const auto row = index_.constFind(key.trimmed());
     if (row == index_.constEnd()) return;

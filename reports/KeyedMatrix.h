@@ -8,6 +8,7 @@
 // are not shown and not counted) or those the records bring, in text order.
 #include <QHash>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     bool hasRow(const QString& key) const { return index_.contains(key); }
     // Only makes the category's columns exist (a category met without amounts to count).
     void addCategory(const QString& category);
-    void add(const QString& key, const QString& category, const QVector<Money>& amounts);
+    void add(const QString& key, const QString& category, std::initializer_list<Money> amounts);
 
     QStringList categories() const;
     // Appends the rows to the grid, their category cells from column `firstColumn` on ("0.00"),

@@ -49,11 +49,12 @@ ReportGrid arrearsByCategory(TDm& dm, const ReportRequest& r, RowTicker& t) {
             for (int c = 2; c <= 6; ++c) g.cell(c + 1, row) = s.text(c);
             g.cell(6, row) = plainNumber(s, 5);
             for (int c = 7; c <= 11; ++c) g.cell(c + 1, row) = plainNumber(s, c);
-            t.tick();
+            t.tick(g);
             return true;
         });
     groups.finish();
-    if (!groups.empty()) {
+    // The grand total only follows a last category whose receivables add up to more than 0.
+    if (!groups.empty() && groups.lastSubtotals().value(2) > Money()) {
         g.addRow();
         const int row = g.addRow();
         g.cell(7, row) = QStringLiteral("  合  计:");
@@ -92,7 +93,7 @@ ReportGrid receivableList(TDm& dm, const ReportRequest& r, RowTicker& t) {
             for (int i = 0; i < 5; ++i) cells[9 + i] = amounts[i].toSql();
             if (s.text(11) == QStringLiteral("有效"))
                 for (int i = 0; i < 5; ++i) totals[i] += amounts[i];
-            t.tick();
+            t.tick(g);
             return true;
         });
     g.addRow();
@@ -159,7 +160,7 @@ ReportGrid prepaymentList(TDm& dm, const ReportRequest& r, RowTicker& t) {
             totals[1] += s.money(8);
             totals[2] += balance;
         }
-        t.tick();
+        t.tick(g);
         return true;
     });
     g.addRow();

@@ -1,5 +1,8 @@
 // The keyed matrices: houses by fee category (modes 1, 8, 9) and house managers by fee
 // category (mode 4). One grouped statement gives every house's figures per category.
+#include <QSet>
+#include <vector>
+
 #include "db/Lists.h"
 #include "db/TDm.h"
 #include "reports/KeyedMatrix.h"
@@ -55,9 +58,10 @@ ReportGrid housesThenFigures(TDm& dm, const ReportRequest& r, RowTicker& t) {
              : "Select FYH,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) From Uvw_2_ZKJL " +
                    r.where.text + " And (ZKZT='有效') Group By FYH,ZKLB";
     dm.forEachRow(sql, r.where.values, [&](const Row& s) {
-        QVector<Money> amounts;
-        for (int c = 2; c < s.size(); ++c) amounts << s.money(c);
-        m.add(s.text(0), s.text(1), amounts);
+        if (paid)
+            m.add(s.text(0), s.text(1), {s.money(2)});
+        else
+            m.add(s.text(0), s.text(1), {s.money(2), s.money(3), s.money(4)});
         t.tick();
         return true;
     });
@@ -72,28 +76,40 @@ ReportGrid housesThenFigures(TDm& dm, const ReportRequest& r, RowTicker& t) {
 
 ReportGrid houseCategoryMatrix(TDm& dm, const ReportRequest& r, RowTicker& t) {
     if (r.mode != 1) return housesThenFigures(dm, r, t);
-    // Mode 1: the houses are those with receivables under the condition, in one statement
-    // with their figures per category.
+    // Mode 1: the houses with receivables under the condition. Their figures are grouped by
+    // house and category alone (grouping by every shown field as well sorts far wider
+    // records), then the houses' own fields are read in the order shown.
+    struct Figures {
+        QString house, category;
+        Money due, paid, owing;
+    };
+    std::vector<Figures> figures;
+    QSet<QString> owing;
+    dm.forEachRow("Select FYH,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) From Uvw_2_ZKJL " +
+                      r.where.text + " Group By FYH,ZKLB",
+                  r.where.values, [&](const Row& s) {
+                      figures.push_back({s.text(0), s.text(1), s.money(2), s.money(3), s.money(4)});
+                      owing.insert(figures.back().house);
+                      t.tick();
+                      return true;
+                  });
     KeyedMatrix m(3);
     Decimal area;
     int n = 0;
-    dm.forEachRow(
-        "Select FYH,FYBH,FYMC,KHXM,JZMJ,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) "
-        "From Uvw_2_ZKJL " +
-            r.where.text +
-            " Group By FYFX,XQBH,LDBH,DYXH,FYH,FYBH,FYMC,KHXM,JZMJ,ZKLB"
-            " Order By LENGTH(FYBH),FYFX,XQBH,LDBH,DYXH,FYBH,FYH",
-        r.where.values, [&](const Row& s) {
-            const QString key = s.text(0);
-            if (!m.hasRow(key)) {
-                m.addRow(key, {key, QString::number(++n), s.text(1), s.text(2), s.text(3),
-                               plainNumber(s, 4)});
-                area += s.decimal(4);
-            }
-            m.add(key, s.text(5), {s.money(6), s.money(7), s.money(8)});
-            t.tick();
-            return true;
-        });
+    if (!owing.isEmpty())
+        dm.forEachRow(
+            "Select BH,FYBH,FYMC,KHXM,JZMJ From Uvw_FY_KH"
+            " Order By LENGTH(FYBH),FYFX,XQBH,LDBH,DYXH,FYBH,BH",
+            {}, [&](const Row& h) {
+                const QString key = h.text(0);
+                if (!owing.contains(key) || m.hasRow(key)) return true;
+                m.addRow(key, {key, QString::number(++n), h.text(1), h.text(2), h.text(3),
+                               plainNumber(h, 4)});
+                area += h.decimal(4);
+                t.tick();
+                return true;
+            });
+    for (const Figures& f : figures) m.add(f.house, f.category, {f.due, f.paid, f.owing});
     ReportGrid g;
     houseColumns(g);
     categoryColumns(g, m.categories(), kDuePaidOwing);

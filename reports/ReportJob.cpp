@@ -7,10 +7,12 @@
 
 namespace wy {
 
-bool runReportWork(Window& w, const std::function<void(TDm& dm, JobProgress& progress)>& work) {
+bool runReportWork(Window& w, const std::function<void(TDm& dm, JobProgress& progress)>& work,
+                   std::function<void()> whileRunning) {
     QString missing;
     Job job;
     job.title = QStringLiteral("正在统计...");
+    job.whileRunning = std::move(whileRunning);
     job.work = [&](TDm& jobDm, JobProgress& progress) {
         try {
             work(jobDm, progress);
@@ -31,9 +33,12 @@ bool runReportWork(Window& w, const std::function<void(TDm& dm, JobProgress& pro
 }
 
 std::optional<ReportGrid> runReportJob(
-    Window& w, const std::function<ReportGrid(TDm& dm, JobProgress& progress)>& work) {
+    Window& w, const std::function<ReportGrid(TDm& dm, JobProgress& progress)>& work,
+    std::function<void()> whileRunning) {
     ReportGrid result;
-    if (!runReportWork(w, [&](TDm& dm, JobProgress& p) { result = work(dm, p); })) return {};
+    if (!runReportWork(
+            w, [&](TDm& dm, JobProgress& p) { result = work(dm, p); }, std::move(whileRunning)))
+        return {};
     return result;
 }
 

@@ -13,11 +13,14 @@ class JobProgress;
 class TDm;
 class Window;
 
-// The result, or nothing when the job failed (already shown) or was cancelled.
+// The result, or nothing when the job failed (already shown) or was cancelled. `whileRunning`
+// runs on the screen thread now and then meanwhile (Job::whileRunning).
 std::optional<ReportGrid> runReportJob(
-    Window& w, const std::function<ReportGrid(TDm& dm, JobProgress& progress)>& work);
+    Window& w, const std::function<ReportGrid(TDm& dm, JobProgress& progress)>& work,
+    std::function<void()> whileRunning = {});
 
 // The same for a computation whose result is not a grid: `work` fills what it needs.
-bool runReportWork(Window& w, const std::function<void(TDm& dm, JobProgress& progress)>& work);
+bool runReportWork(Window& w, const std::function<void(TDm& dm, JobProgress& progress)>& work,
+                   std::function<void()> whileRunning = {});
 
 }  // namespace wy

@@ -1,6 +1,7 @@
 #include "reports/ReportModes.h"
 
 #include "core/Job.h"
+#include "reports/FirstScreen.h"
 
 namespace wy {
 
@@ -23,9 +24,14 @@ void RowTicker::tick() {
     if (++rows_ % 512 == 0 && progress_) progress_->advance(rows_);
 }
 
+void RowTicker::tick(const ReportGrid& listSoFar) {
+    if (first_) first_->offer(listSoFar);
+    tick();
+}
+
 ReportGrid computeReport(TDm& dm, const ReportRequest& request, const SqlCondition& scope,
-                         JobProgress* progress) {
-    RowTicker ticker(progress);
+                         JobProgress* progress, FirstScreen* first) {
+    RowTicker ticker(progress, first);
     switch (request.mode) {
         case 1:
         case 8:

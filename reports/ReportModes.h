@@ -13,23 +13,29 @@ namespace wy {
 
 class TDm;
 class JobProgress;
+class FirstScreen;
 
 // The window titles of the modes' condition windows, by mode (1..10).
 QString conditionWindowOfMode(int mode);
 
 // `scope` is the operator's estate restriction, for the statements a condition does not cover
 // (mode 6's receivable status of each group).
+// `first`, when given, receives a list's first rows as they are read.
 ReportGrid computeReport(TDm& dm, const ReportRequest& request, const SqlCondition& scope,
-                         JobProgress* progress = nullptr);
+                         JobProgress* progress = nullptr, FirstScreen* first = nullptr);
 
 // Counts the rows read and reports them to the job now and then (a cancel stops it there).
+// A list, whose rows are final as they come, also hands its grid on to the first screen.
 class RowTicker {
 public:
-    explicit RowTicker(JobProgress* progress) : progress_(progress) {}
+    explicit RowTicker(JobProgress* progress, FirstScreen* first = nullptr)
+        : progress_(progress), first_(first) {}
     void tick();
+    void tick(const ReportGrid& listSoFar);
 
 private:
     JobProgress* progress_;
+    FirstScreen* first_;
     int rows_ = 0;
 };
 

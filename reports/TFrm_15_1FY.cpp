@@ -6,6 +6,7 @@
 #include "db/TDm.h"
 #include "db/TypedNumber.h"
 #include "forms/EstateScope.h"
+#include "forms/TempWhere.h"
 #include "reports/EstateBuildingList.h"
 #include "reports/WizardCondition.h"
 
@@ -73,6 +74,7 @@ TFrm_15_1FY::TFrm_15_1FY(Context& ctx)
     on(Btn_Next, Event::Click, [this] { Btn_NextClick(); });
     on(Btn_Back, Event::Click, [this] { Btn_BackClick(); });
     on(Btn_Cancel, Event::Click, [this] { Close(mrCancel); });
+    on(Btn_Delete, Event::Click, [this] { openWindow("TFrm_15_1TC"); });
     on(Lv_FY, Event::Check, [this](const EventArgs& a) { Lv_FYCheck(a.row); });
     on(Chk_All, Event::Change, [this] { Chk_AllClick(); });
     on(Rb_HP, Event::Change, [this] { LayoutClick(); });
@@ -88,6 +90,8 @@ void TFrm_15_1FY::FormShow() {
     if (!view.isEmpty()) view_ = view;
     Lb_Title.setCaption(QStringLiteral("§%1查询向导§").arg(module_));
     setPage(Range);
+    // The range picker's rows of an earlier run are not this run's.
+    dm().exec("Delete From Temp_Where");
 
     const EstateScope scope(dm(), login());
     fillEstateBuildings(dm(), scope, Lv_FY);
@@ -202,6 +206,9 @@ bool TFrm_15_1FY::finish() {
     WizardDefinition def;
     try {
         def = definition();
+        // Read here: the report runs on a connection of its own, which does not see this
+        // connection's Temp_Where, and a saved report keeps the range it was made with.
+        def.excluded = excludedHouses(dm());
         composeStatement(dictionary_, def, SqlCondition{});  // refuses a wrong condition value
     } catch (const WizardError& e) {
         message(e.text());

@@ -2,7 +2,8 @@
 // "查询向导": the report wizard over the field dictionary. Page 1 the buildings, page 2 the
 // module's data items, page 3 their order and the layout, page 4 up to three conditions on plain
 // items. Finishing marks the chosen items in the dictionary (Flag, YXJB, as the next run
-// replaces) and opens TFrm_15_1Report with the definition.
+// replaces) and opens TFrm_15_1Report with the definition, which takes the houses the range
+// picker ("剔除") left out of the ticked buildings.
 #include <QVector>
 #include <array>
 

@@ -3,6 +3,7 @@
 #include "core/Job.h"
 #include "db/EngineErrors.h"
 #include "forms/EstateScope.h"
+#include "forms/StatusPanels.h"
 #include "reports/TFrm_15_BB.h"
 #include "reports/TFrm_5_Report.h"
 #include "reports/output/ExcelExport.h"
@@ -18,7 +19,8 @@ TFrm_15_1Report::TFrm_15_1Report(Context& ctx)
       Btn_Export(add(ControlKind::Button, "Btn_Export", QStringLiteral("导出Excel"))),
       Btn_Refresh(add(ControlKind::Button, "Btn_Refresh", QStringLiteral("刷  新"))),
       Btn_Close(add(ControlKind::Button, "Btn_Close", QStringLiteral("关  闭"))),
-      StrGrd_Data(add(ControlKind::Grid, "StrGrd_Data")) {
+      StrGrd_Data(add(ControlKind::Grid, "StrGrd_Data")),
+      Stu_Main(add(ControlKind::Status, "Stu_Main")) {
     style.maximized = true;
     Btn_PLSC.setEnabled(false);
     Btn_QXPL.setEnabled(false);
@@ -35,6 +37,7 @@ TFrm_15_1Report::TFrm_15_1Report(Context& ctx)
 }
 
 void TFrm_15_1Report::FormShow() {
+    Stu_Main.setItems(operatorPanels(login(), QStringLiteral("注释栏")));
     if (!reportKey_.isEmpty()) {
         try {
             def_ = loadDefinition(dm(), reportKey_);

@@ -1,7 +1,8 @@
 #pragma once
 // "收费查询统计" of the query wizard: the result of a user-defined report. It holds the
 // definition (from the wizard, or read back from the report list with its key) and composes and
-// runs the statement on each "刷  新"; "另存为" saves the definition for the report list.
+// runs the statement on each "刷  新"; "另存为" saves the definition for the report list. Its
+// status bar carries the main window's panels: the operator, the login date, the note.
 #include "core/Window.h"
 #include "reports/WizardReport.h"
 
@@ -18,6 +19,7 @@ public:
     Control& Btn_Refresh;
     Control& Btn_Close;
     Control& StrGrd_Data;
+    Control& Stu_Main;
 
     void FormShow() override;
     void Refresh();

@@ -1,8 +1,8 @@
 #include "reports/TFrm_5_MRTZ.h"
 
-#include "core/Job.h"
-#include "db/EngineErrors.h"
 #include "reports/FinancialLedger.h"
+#include "reports/FirstScreen.h"
+#include "reports/ReportJob.h"
 #include "reports/ReportModes.h"
 #include "reports/output/ExcelExport.h"
 
@@ -32,24 +32,23 @@ void TFrm_5_MRTZ::FormShow() {
 }
 
 void TFrm_5_MRTZ::Refresh() {
-    ReportGrid result;
-    QString missing;
-    Job job;
-    job.title = QStringLiteral("正在统计...");
-    job.work = [&](TDm& jobDm, JobProgress& progress) {
-        RowTicker ticker(&progress);
-        try {
-            result = financialLedger(jobDm, request_, ticker);
-        } catch (const MissingTableError& e) {
-            missing = errorMessage(e);
-        }
-    };
-    const JobOutcome outcome = shell().runJob(dm(), job);
-    if (!missing.isEmpty() || outcome.end == JobOutcome::Failed) {
-        message(missing.isEmpty() ? outcome.error : missing, QStringLiteral("提示"), Icon::Error);
-        return;
-    }
-    if (!outcome.done()) return;
+    // The first lines show as soon as they are read; the whole ledger with its totals replaces
+    // them at the end, and a cancelled or failed run leaves the list empty.
+    FirstScreen first;
+    const auto result = runReportJob(
+        *this,
+        [&](TDm& jobDm, JobProgress& progress) {
+            RowTicker ticker(&progress, &first);
+            return financialLedger(jobDm, request_, ticker);
+        },
+        [&] {
+            ReportGrid soFar;
+            if (first.take(soFar)) show(soFar);
+        });
+    show(result ? *result : ReportGrid());
+}
+
+void TFrm_5_MRTZ::show(const ReportGrid& result) {
     Lv_Data.beginUpdate();
     Lv_Data.clearRows();
     Lv_Data.setHeaders(result.headers);

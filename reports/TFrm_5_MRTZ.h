@@ -2,6 +2,7 @@
 // "财务台帐": the payment lines of the period the wizard TFrm_9_findCWTZ chose, listed as a job
 // (FinancialLedger.h); "打 开" reopens the wizard and lists again with what it hands on.
 #include "core/Window.h"
+#include "reports/ReportGrid.h"
 #include "reports/ReportRequest.h"
 
 namespace wy {
@@ -22,6 +23,8 @@ public:
     void Btn_OpenClick();
 
 private:
+    void show(const ReportGrid& result);
+
     ReportRequest request_;
 };
 

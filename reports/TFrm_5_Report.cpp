@@ -1,6 +1,7 @@
 #include "reports/TFrm_5_Report.h"
 
 #include "forms/EstateScope.h"
+#include "reports/FirstScreen.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportModes.h"
 #include "reports/output/ExcelExport.h"
@@ -51,10 +52,19 @@ void TFrm_5_Report::Refresh() {
     setCaption(request_.title);
     show({});
     const EstateScope scope(dm(), login());
-    const auto result = runReportJob(*this, [&](TDm& jobDm, JobProgress& progress) {
-        return computeReport(jobDm, request_, scope.condition(), &progress);
-    });
-    if (result) show(*result);
+    // A list's first rows show as soon as they are read; the whole result (with its totals)
+    // replaces them at the end, and a cancelled or failed run leaves the grid empty.
+    FirstScreen first;
+    const auto result = runReportJob(
+        *this,
+        [&](TDm& jobDm, JobProgress& progress) {
+            return computeReport(jobDm, request_, scope.condition(), &progress, &first);
+        },
+        [&] {
+            ReportGrid soFar;
+            if (first.take(soFar)) show(soFar);
+        });
+    show(result ? *result : ReportGrid());
 }
 
 void TFrm_5_Report::Btn_LJQFClick() {

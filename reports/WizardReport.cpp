@@ -69,12 +69,14 @@ ReportGrid turned(const ReportGrid& g) {
 }
 
 QString conditionText(const WizardDefinition& def) {
-    QJsonArray buildings, filters;
+    QJsonArray buildings, excluded, filters;
     for (qint64 b : def.buildings) buildings.append(QString::number(b));
+    for (qint64 h : def.excluded) excluded.append(QString::number(h));
     for (const WizardFilter& f : def.filters)
         filters.append(QJsonArray{f.caption, f.comparison, f.value});
     return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{"buildings", buildings}, {"filters", filters}})
+        QJsonDocument(
+            QJsonObject{{"buildings", buildings}, {"excluded", excluded}, {"filters", filters}})
             .toJson(QJsonDocument::Compact));
 }
 
@@ -82,6 +84,8 @@ void readConditionText(const QString& text, WizardDefinition& def) {
     const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
     for (const QJsonValue& b : o.value("buildings").toArray())
         def.buildings << b.toString().toLongLong();
+    for (const QJsonValue& h : o.value("excluded").toArray())
+        def.excluded << h.toString().toLongLong();
     for (const QJsonValue& f : o.value("filters").toArray()) {
         const QJsonArray a = f.toArray();
         def.filters.append({a.at(0).toString(), a.at(1).toString(), a.at(2).toString()});
@@ -139,6 +143,11 @@ WizardStatement composeStatement(const QVector<WizardItem>& dictionary, const Wi
         Binds keys;
         for (qint64 b : def.buildings) keys << b;
         s.where.add("(LDBH In (" + QStringList(keys.size(), "?").join(',') + "))", keys);
+    }
+    if (!def.excluded.isEmpty()) {
+        Binds houses;
+        for (qint64 h : def.excluded) houses << h;
+        s.where.add(" And (BH Not In (" + QStringList(houses.size(), "?").join(',') + "))", houses);
     }
     s.where.add(estate).add("))");
 
@@ -239,9 +248,7 @@ ReportGrid runWizardReport(TDm& dm, const WizardDefinition& def, const SqlCondit
             for (int line = 0; line < total; ++line)
                 if (record[line] && !g.cell(k + 1, line).isEmpty())
                     sum = sum + Money::fromVariant(g.cell(k + 1, line));
-            g.cell(k + 1, total) = def.items[k].numFlag == 1
-                                       ? Decimal::fromUnits(sum.units()).toString(0)
-                                       : sum.toString();
+            g.cell(k + 1, total) = sum.toString();  // "0.00" whatever the column shows
         }
     }
     return def.across ? g : turned(g);

@@ -43,6 +43,7 @@ struct WizardDefinition {
     QString view;
     QVector<WizardItem> items;  // plain items, then aggregates, then conditional items
     QList<qint64> buildings;    // the ticked buildings (LDBH)
+    QList<qint64> excluded;     // houses the range picker left out of them ("剔除")
     QVector<WizardFilter> filters;
     bool grouped = true;  // "分组显示"
     bool across = true;   // "横排": one row per record; else one column per record
@@ -82,8 +83,8 @@ WizardStatement composeStatement(const QVector<WizardItem>& dictionary, const Wi
 
 // Runs the report into the grid the result window shows: header row, group rows, record rows
 // and, when there is an aggregate or conditional column, a total row ("合计") that adds the
-// record rows only. Layout "竖排" is the same grid turned. Throws MissingTableError when the
-// view is not installed.
+// record rows only and shows each sum with two decimals, counts too. Layout "竖排" is the same grid
+// turned. Throws MissingTableError when the view is not installed.
 ReportGrid runWizardReport(TDm& dm, const WizardDefinition& def, const SqlCondition& estate);
 
 struct SavedReport {

@@ -156,8 +156,11 @@ JobOutcome TestShell::runJob(TDm& dm, const Job& job) {
     JobProgress progress(job.maximum);
     // "cancel job at N" is about the next job only.
     const int cancelAt = std::exchange(cancelJobAt, -1);
-    progress.watcher = [cancelAt, &progress](int done) {
+    progress.watcher = [this, cancelAt, &progress, &job](int done) {
         if (cancelAt >= 0 && done >= cancelAt) progress.cancel();
+        // The work runs here, so the screen's share of each moment comes with each report.
+        if (job.whileRunning) job.whileRunning();
+        if (onJobProgress) onJobProgress(done);
     };
     jobOutcomes.push_back(runJobOn(dm.jobOptions(), job, progress));
     return jobOutcomes.back();

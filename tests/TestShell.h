@@ -59,6 +59,8 @@ public:
     // The person cancels a job once its progress reaches this value (-1: never).
     int cancelJobAt = -1;
     std::vector<JobOutcome> jobOutcomes;  // how each job ended
+    // Told each progress value of a running job, after the job's own screen-thread call.
+    std::function<void(int)> onJobProgress;
 
     void message(const QString& text, const QString& caption, Icon icon) override;
     Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons) override;

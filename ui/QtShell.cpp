@@ -291,6 +291,7 @@ JobOutcome QtShell::runJob(TDm& dm, const Job& job) {
         QElapsedTimer clock;
         clock.start();
         QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (job.whileRunning && !finished) job.whileRunning();
             if (dialog) {
                 dialog->setMaximum(progress.maximum());
                 dialog->setValue(std::min(progress.value(), std::max(progress.maximum(), 0)));

@@ -74,6 +74,7 @@ void buildFieldReport(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
     v->addLayout(toolbarRow(w, {"Btn_PLSC", "Btn_QXPL", "Btn_Export", "Btn_Refresh", "Btn_Close"}));
     v->addWidget(widget(w, "StrGrd_Data"), 1);
+    v->addWidget(widget(w, "Stu_Main"));
     host->resize(1100, 700);
 }
 
