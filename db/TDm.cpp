@@ -76,6 +76,33 @@ void checkDataPlace(const QString& path) {
                             .arg(folder));
 }
 
+// The demonstration office built with the program (tools/wydemo, by this build's own steps and
+// scripts); absent from a program built without it, which runs the scripts.
+const QString kPrebuiltOffice = QStringLiteral(":/prebuilt/demo_office.db");
+
+bool usesPrebuiltOffice(const TDm::Options& o) {
+    return o.demoData && QFile::exists(kPrebuiltOffice);
+}
+
+// Puts the pre-built office at `path` as a built file is put there: copied aside (readable by
+// its owner only), synced, then renamed, so a half-made file never takes the data file's name.
+// Opening it afterwards checks and upgrades it like any file.
+void copyPrebuiltOffice(const QString& path) {
+    const QString temp = workFileName(path, "new");
+    QFile from(kPrebuiltOffice);
+    QFile to(temp);
+    const QByteArray bytes = from.open(QIODevice::ReadOnly) ? from.readAll() : QByteArray();
+    const bool copied = !bytes.isEmpty() && createOwnerOnlyFile(temp) &&
+                        to.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                        to.write(bytes) == bytes.size() && to.flush() && ::fsync(to.handle()) == 0;
+    to.close();
+    if (!copied) {
+        QFile::remove(temp);
+        throw OpenError(OpenError::CannotOpen, QStringLiteral("无法建立数据文件:%1").arg(path));
+    }
+    if (!QFile::rename(temp, path)) QFile::remove(temp);  // another program made it first
+}
+
 }  // namespace
 
 QString errorMessage(const std::exception& e) {
@@ -138,8 +165,14 @@ TDm::TDm(const Options& options) : options_(options) {
     if (options_.createInBackground && !QFileInfo::exists(options_.path)) {
         Options builder = options_;
         builder.createInBackground = false;
-        // The builder's own connection lives and dies on its thread.
-        creation_ = std::async(std::launch::async, [builder] { TDm made(builder); });
+        // The builder's own connection lives and dies on its thread. A copied office needs no
+        // connection there: the first statement's open checks it.
+        creation_ = std::async(std::launch::async, [builder] {
+            if (usesPrebuiltOffice(builder))
+                copyPrebuiltOffice(builder.path);
+            else
+                TDm made(builder);
+        });
         createdNow_ = true;
     } else {
         openSqlite();
@@ -218,7 +251,11 @@ void TDm::openSqlite() {
         // A new file is built beside its final place and moved there whole, so a program that
         // stops half-way never leaves a partly made data file behind.
         QString temp = workFileName(path, "new");
-        {
+        // The demonstration office comes pre-built with the program. An office without
+        // demonstration data (or a program built without the copy) runs the steps.
+        if (usesPrebuiltOffice(options_)) {
+            copyPrebuiltOffice(path);
+        } else {
             db_ = QSqlDatabase::addDatabase("QSQLITE", name_);
             db_.setDatabaseName(temp);
             // Readable by its owner only: the data holds the operators' passwords.
@@ -249,8 +286,8 @@ void TDm::openSqlite() {
                 QFile::remove(temp);
                 throw OpenError(OpenError::Failed, QStringLiteral("无法建立数据文件:%1").arg(path));
             }
+            if (!QFile::rename(temp, path)) QFile::remove(temp);  // another program made it first
         }
-        if (!QFile::rename(temp, path)) QFile::remove(temp);  // another program made it first
         createdNow_ = true;
         info = QFileInfo(path);
     }

@@ -76,6 +76,42 @@ TEST(Database, ANewFileBuiltInTheBackgroundIsReadyAtTheFirstStatement) {
     EXPECT_THROW(failed.text("SELECT 1"), TDm::OpenError);
 }
 
+// A new office with demonstration data is the one built with the program, copied into place
+// (on the first statement's thread or the builder's); a copy that cannot be made leaves no file.
+TEST(Database, ANewDemonstrationOfficeIsCopiedWholeOrNotAtAll) {
+    ASSERT_TRUE(QFile::exists(":/prebuilt/demo_office.db")) << "the tests link the built office";
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "built in the background" : "built at once");
+        QTemporaryDir dir;
+        TDm::Options o = optionsFor(dir.filePath("demo.db"));
+        o.demoData = true;
+        o.createInBackground = background;
+        {
+            TDm dm(o);
+            EXPECT_TRUE(dm.createdNow());
+            EXPECT_EQ(dm.schemaVersion(), TDm::latestSchemaVersion());
+            EXPECT_GT(dm.integer("SELECT COUNT(*) FROM Tb_FYXX"), 0);
+            EXPECT_EQ(dm.text("PRAGMA journal_mode"), "wal");
+            // A copy of the office takes new keys after the demonstration's own.
+            Transaction t(dm);
+            EXPECT_GT(dm.nextKey("Tb_FYXX"), dm.integer("SELECT MAX(BH) FROM Tb_FYXX"));
+        }
+        EXPECT_EQ(QFile::permissions(o.path) & (QFile::ReadGroup | QFile::ReadOther), 0);
+        EXPECT_EQ(QDir(dir.path()).entryList({"*.new*"}, QDir::Files), QStringList());
+
+        TDm::Options blocked = o;
+        blocked.path = dir.filePath("blocked.db");
+        ASSERT_TRUE(QDir().mkpath(workFileName(blocked.path, "new")));  // where it is copied
+        if (background) {
+            TDm failed(blocked);
+            EXPECT_THROW(failed.text("SELECT 1"), TDm::OpenError);
+        } else {
+            EXPECT_THROW(TDm failed(blocked), TDm::OpenError);
+        }
+        EXPECT_FALSE(QFile::exists(blocked.path));
+    }
+}
+
 TEST(Database, ADurableFileSyncsEveryCommit) {
     QTemporaryDir dir;
     TDm::Options o = optionsFor(dir.filePath("d.db"));
