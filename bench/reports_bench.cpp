@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "LargeCharges.h"
@@ -35,6 +36,21 @@ double timed(F&& f) {
     timer.start();
     f();
     return timer.nsecsElapsed() / 1e6;
+}
+
+// The processor time this thread spent, in ms: on a machine shared with other builds the
+// wall-clock time of the same work varies several-fold, its processor time far less.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+template <class F>
+double cpuTimed(F&& f) {
+    const double start = threadMs();
+    f();
+    return threadMs() - start;
 }
 
 // Reads a statement row by row through the program's driver, touching every column.
@@ -86,7 +102,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     const int percent = argc > 2 ? std::clamp(atoi(argv[2]), 1, 100) : 100;
-    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    // Reports whose name contains one of these comma-separated parts (all when none is given).
+    const QStringList only =
+        argc > 3 ? QString::fromLocal8Bit(argv[3]).split(',') : QStringList{QString()};
     QTemporaryDir dir;
     wy::TDm::Options o;
     o.path = dir.filePath("reports.db");
@@ -206,31 +224,39 @@ int main(int argc, char** argv) {
                       "A.XQMC,C.SKRQ,F.FYBH"}});
 
     // Two yardsticks: the hand-written statements read natively (the goal's measure) and read
-    // through the same driver the program reads with.
-    std::printf("%-42s %10s %10s %7s %10s %7s %8s\n", "report", "report ms", "native ms", "ratio",
-                "driver ms", "ratio", "rows");
+    // through the same driver the program reads with. Times are the thread's processor time;
+    // the report's wall-clock time is shown beside it.
+    std::printf("%-42s %8s %10s %10s %7s %10s %7s %8s\n", "report", "wall ms", "report ms",
+                "native ms", "ratio", "driver ms", "ratio", "rows");
     for (const Case& c : cases) {
-        if (!QString::fromUtf8(c.name).contains(only)) continue;
-        std::vector<double> report, hand, driver;
+        if (std::none_of(only.begin(), only.end(), [&](const QString& part) {
+                return QString::fromUtf8(c.name).contains(part);
+            }))
+            continue;
+        std::vector<double> wall, report, hand, driver;
         int shown = 0, handRows = 0;
         for (int r = 0; r < runs; ++r) {
-            report.push_back(timed([&] {
-                wy::RowTicker ticker(nullptr);
-                const wy::ReportGrid g = c.request.mode == 0
-                                             ? wy::financialLedger(dm, c.request, ticker)
-                                             : wy::computeReport(dm, c.request, {}, nullptr);
-                shown = int(g.rows.size());
+            double cpu = 0;
+            wall.push_back(timed([&] {
+                cpu = cpuTimed([&] {
+                    wy::RowTicker ticker(nullptr);
+                    const wy::ReportGrid g = c.request.mode == 0
+                                                 ? wy::financialLedger(dm, c.request, ticker)
+                                                 : wy::computeReport(dm, c.request, {}, nullptr);
+                    shown = int(g.rows.size());
+                });
             }));
-            hand.push_back(timed([&] {
+            report.push_back(cpu);
+            hand.push_back(cpuTimed([&] {
                 for (const QString& sql : c.hand) handRows = readAll(dm, sql);
             }));
-            driver.push_back(timed([&] {
+            driver.push_back(cpuTimed([&] {
                 for (const QString& sql : c.hand) handRows = readThroughDriver(dm, sql);
             }));
         }
         const double a = median(report), b = median(hand), d = median(driver);
-        std::printf("%-42s %10.0f %10.0f %7.2f %10.0f %7.2f %8d\n", c.name, a, b, a / b, d, a / d,
-                    shown);
+        std::printf("%-42s %8.0f %10.0f %10.0f %7.2f %10.0f %7.2f %8d\n", c.name, median(wall), a,
+                    b, a / b, d, a / d, shown);
         (void)handRows;
     }
     return 0;

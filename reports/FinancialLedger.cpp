@@ -4,6 +4,7 @@
 
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
+#include "reports/PaymentLines.h"
 #include "reports/ReportModes.h"
 
 namespace wy {
@@ -60,9 +61,10 @@ ReportGrid financialLedger(TDm& dm, const ReportRequest& r, RowTicker& t) {
         });
     QMap<QPair<QString, QString>, Money> byType;  // (group value, house type) -> valid total
     int n = 0;
-    dm.forEachRow("Select FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY," + shown +
-                      ",JSR,SKRQ,JLZT,CNBZ2,FYFX From Uvw_2_CNJL " + r.where.text + " Order by " +
-                      order + "SKRQ,FYBH,JLH",
+    const QString columns =
+        "FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY," + shown + ",JSR,SKRQ,JLZT,CNBZ2,FYFX";
+    const QString tail = r.where.text + " Order by " + order + "SKRQ,FYBH,JLH";
+    dm.forEachRow("Select " + columns + " From " + paymentLines(columns + tail) + tail,
                   r.where.values, [&](const Row& s) {
                       const Money paid = valid(s) ? s.money(5) : Money();
                       groups.record(s.text(7), {paid});

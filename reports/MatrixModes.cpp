@@ -6,6 +6,7 @@
 #include "db/Lists.h"
 #include "db/TDm.h"
 #include "reports/KeyedMatrix.h"
+#include "reports/PaymentLines.h"
 #include "reports/ReportModes.h"
 
 namespace wy {
@@ -52,9 +53,10 @@ ReportGrid housesThenFigures(TDm& dm, const ReportRequest& r, RowTicker& t) {
                       t.tick();
                       return true;
                   });
+    const QString paidTail = r.where.text + " And (JLZT='有效') Group By FYH,KXMC";
     const QString sql =
-        paid ? QString("Select FYH,KXMC,sumMoney(JNJE) From Uvw_2_CNJL " + r.where.text +
-                       " And (JLZT='有效') Group By FYH,KXMC")
+        paid ? QString("Select FYH,KXMC,sumMoney(JNJE) From " +
+                       paymentLines("FYH,KXMC,JNJE" + paidTail) + paidTail)
              : "Select FYH,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) From Uvw_2_ZKJL " +
                    r.where.text + " And (ZKZT='有效') Group By FYH,ZKLB";
     dm.forEachRow(sql, r.where.values, [&](const Row& s) {
