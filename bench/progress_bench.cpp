@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     lines.values = QStringList{estate};
     cases.push_back(
         {"TFrm_5_HZReport lines of an item in an estate",
-         [&](TDm& d) { return paymentLines(d, periodWhere, lines); },
+         [&](TDm& d) { return paymentLineList(d, periodWhere, lines); },
          {{"SELECT "
            "F.FYBH,K.KHXM,F.JZMJ,K.RZRQ,C.DJH,C.JNJE,C.ZY,C.KXMC,C.JSR,C.SKRQ,C.JLZT,C.CNBZ2 "
            "FROM Tb_2_CNJL C JOIN Tb_FYXX F ON F.BH=C.FYH LEFT JOIN Tb_SYS_KHXX K ON K.BH=F.YZBH "
