@@ -346,7 +346,9 @@ void TFrm_Main::openInBrowser(const QString& address) {
 }
 
 void TFrm_Main::FormShow() {
-    Stu_Main.setItems(operatorPanels(login(), QStringLiteral("注释栏")));
+    // The operator's panels, then which data this workstation works on (never the password).
+    Stu_Main.setItems(operatorPanels(login(), QStringLiteral("注释栏"))
+                      << QString(QStringLiteral("数据库:") + dm().describe()));
     StrGrd_Report.beginUpdate();
     StrGrd_Report.setColCount(10);
     StrGrd_Report.setRowCount(2);

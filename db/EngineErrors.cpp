@@ -51,6 +51,9 @@ EngineError::EngineError(const QString& engineText)
       }()),
       engineText_(engineText) {}
 
+EngineError::EngineError(const QString& engineText, const QString& explanation)
+    : DbError(explanation.toStdString()), engineText_(engineText) {}
+
 QString engineText(const std::exception& e) {
     if (auto* engine = dynamic_cast<const EngineError*>(&e)) return engine->engineText();
     return QString::fromUtf8(e.what());

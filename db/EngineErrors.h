@@ -13,6 +13,9 @@ namespace wy {
 class EngineError : public DbError {
 public:
     explicit EngineError(const QString& engineText);
+    // An error the database layer explains in its own words (a lost server connection: what
+    // became of the work).
+    EngineError(const QString& engineText, const QString& explanation);
     const QString& engineText() const { return engineText_; }
 
 private:

@@ -1,6 +1,7 @@
 #include "db/ServerConnection.h"
 
 #include <QSqlDatabase>
+#include <algorithm>
 
 namespace wy {
 
@@ -16,6 +17,15 @@ QString quoted(const QString& value) {
     v.replace('\\', QLatin1String("\\\\"));
     v.replace('\'', QLatin1String("\\'"));
     return '\'' + v + '\'';
+}
+
+// A value written so that parse() reads it back: bare when it is a plain word.
+QString written(const QString& value) {
+    if (!value.isEmpty() && std::none_of(value.begin(), value.end(), [](QChar c) {
+            return c.isSpace() || c == '\'' || c == '\\' || c == '=';
+        }))
+        return value;
+    return quoted(value);
 }
 
 }  // namespace
@@ -103,6 +113,20 @@ void ServerConnection::applyTo(QSqlDatabase& db) const {
     db.setUserName(user);
     db.setPassword(password);
     db.setConnectOptions(driverOptions());
+}
+
+QString ServerConnection::text() const {
+    QStringList parts;
+    auto part = [&](const QString& keyword, const QString& value) {
+        if (!value.isEmpty()) parts << keyword + '=' + written(value);
+    };
+    part(QStringLiteral("host"), host);
+    if (port > 0) part(QStringLiteral("port"), QString::number(port));
+    part(QStringLiteral("dbname"), dbname);
+    part(QStringLiteral("user"), user);
+    part(QStringLiteral("password"), password);
+    for (const auto& [k, v] : options) parts << k + '=' + written(v);
+    return parts.join(' ');
 }
 
 QString ServerConnection::describe() const {

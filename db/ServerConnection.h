@@ -32,6 +32,8 @@ struct ServerConnection {
     void applyTo(QSqlDatabase& db) const;
     // Which database is in use, for the person (never the password).
     QString describe() const;
+    // The connection text that reads back as this one (values quoted where needed).
+    QString text() const;
 };
 
 }  // namespace wy

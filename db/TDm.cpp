@@ -18,6 +18,7 @@
 
 #include "db/DataFiles.h"
 #include "db/EngineErrors.h"
+#include "db/ServerConnection.h"
 #include "db/SqlFunctions.h"
 
 namespace wy {
@@ -154,6 +155,12 @@ QString sqlQuote(const QString& text) {
 // ---------------------------------------------------------------- opening
 
 TDm::TDm(const Options& options) : options_(options) {
+    open();
+}
+
+TDm::TDm() : openFailure_(QStringLiteral("尚未打开数据。")) {}
+
+void TDm::open() {
     name_ = QString("wy%1").arg(connectionCounter++);
     if (options_.engine != Engine::SQLite) {
         openServer();
@@ -179,6 +186,33 @@ TDm::TDm(const Options& options) : options_(options) {
     }
 }
 
+void TDm::reopen(const Options& options) {
+    if (depth_ > 0) throw DbError("the data is changed inside a transaction");
+    closeConnection();
+    options_ = options;
+    createdNow_ = false;
+    openFailure_.clear();
+    engineErrors_.clear();
+    transactionLost_ = false;
+    try {
+        open();
+    } catch (const OpenError& e) {
+        closeConnection();
+        openFailure_ = e.message();
+        throw;
+    }
+}
+
+QString TDm::describe(const Options& options) {
+    if (options.engine == Engine::SQLite)
+        return QStringLiteral("数据文件 %1").arg(QDir::toNativeSeparators(options.path));
+    try {
+        return ServerConnection::parse(options.path).describe();
+    } catch (const std::exception&) {
+        return QStringLiteral("数据库服务器");
+    }
+}
+
 void TDm::ensureOpen() {
     if (!openFailure_.isEmpty()) throw OpenError(OpenError::Failed, openFailure_);
     if (!creation_.valid()) return;
@@ -194,6 +228,10 @@ void TDm::ensureOpen() {
 }
 
 TDm::~TDm() {
+    closeConnection();
+}
+
+void TDm::closeConnection() {
     if (creation_.valid()) {
         try {
             creation_.get();
@@ -207,11 +245,12 @@ TDm::~TDm() {
             break;
         }
     }
+    depth_ = 0;
     {
         QSqlDatabase none;
         db_ = none;
     }
-    QSqlDatabase::removeDatabase(name_);
+    if (!name_.isEmpty()) QSqlDatabase::removeDatabase(name_);
 }
 
 int TDm::latestSchemaVersion() {
@@ -419,15 +458,10 @@ void TDm::upgrade() {
 
 // ---------------------------------------------------------------- statements
 
-QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
-    ensureOpen();
-    QSqlQuery q(db_);
+bool TDm::runStatement(QSqlQuery& q, const QString& sql, const Binds& binds) {
     q.setForwardOnly(true);
-    if (binds.isEmpty()) {
-        if (!q.exec(sql)) fail(errorText(q.lastError()));
-        return q;
-    }
-    if (!q.prepare(sql)) fail(errorText(q.lastError()));
+    if (binds.isEmpty()) return q.exec(sql);
+    if (!q.prepare(sql)) return false;
     for (int i = 0; i < binds.size(); ++i) {
         // Text from an empty field is empty text, never NULL.
         const QVariant& v = binds[i];
@@ -436,8 +470,19 @@ QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
         else
             q.bindValue(i, v);
     }
-    if (!q.exec()) fail(errorText(q.lastError()));
-    return q;
+    return q.exec();
+}
+
+QSqlQuery TDm::prepared(const QString& sql, const Binds& binds) {
+    ensureOpen();
+    if (transactionLost_) resumeAfterLostConnection(sql, {});
+    QSqlQuery q(db_);
+    if (runStatement(q, sql, binds)) return q;
+    const QString error = errorText(q.lastError());
+    if (!resumeAfterLostConnection(sql, error)) fail(error);
+    QSqlQuery again(db_);
+    if (!runStatement(again, sql, binds)) fail(errorText(again.lastError()));
+    return again;
 }
 
 void TDm::fail(const QString& engineText) {
@@ -560,6 +605,12 @@ void TDm::commit() {
 void TDm::rollback() {
     if (depth_ <= 0) return;
     --depth_;
+    if (transactionLost_) {
+        // The server rolled it back when the connection broke; the new connection has none.
+        transactionLost_ = depth_ > 0;
+        if (depth_ == 0) logEngineErrors();
+        return;
+    }
     if (depth_ == 0) {
         // After some errors (a full disk) SQLite has already rolled the transaction back.
         if (options_.engine != Engine::SQLite || !sqlite3_get_autocommit(sqliteHandle()))

@@ -90,6 +90,8 @@ public:
     // Opens the data, creating a new file from the shipped schema when it does not exist and
     // upgrading an older one in place. Throws OpenError.
     explicit TDm(const Options& options);
+    // No data open yet: every statement throws OpenError until reopen() succeeds.
+    TDm();
     ~TDm();
     TDm(const TDm&) = delete;
     TDm& operator=(const TDm&) = delete;
@@ -97,6 +99,20 @@ public:
     // Applies a server connection text ("host=… port=… dbname=… user=… password=…", read as
     // db/ServerConnection.h reads it). Throws OpenError for text that cannot be read.
     static void setServerConnection(QSqlDatabase& db, const QString& connection);
+    // Connects to the server and leaves at once, reading and making nothing: whether the
+    // connection settings reach it. Throws OpenError with what is wrong.
+    static void tryServer(const QString& connection);
+
+    // Closes the data in use and opens `options` in its place (the connection was changed at
+    // the login window, where no window and no transaction is open). Throws OpenError; then
+    // every statement reports that failure until a later reopen() succeeds.
+    void reopen(const Options& options);
+    // Whether the data is open (false after a refused reopen()).
+    bool isOpen() const { return openFailure_.isEmpty(); }
+    // Which data is in use, for the person: the data file, or the server and its database
+    // (never the password).
+    QString describe() const { return describe(options_); }
+    static QString describe(const Options& options);
 
     Engine engine() const { return options_.engine; }
     const Options& options() const { return options_; }
@@ -170,9 +186,18 @@ public:
     static bool hasDatabaseHeader(const QString& file);
 
 private:
+    void open();
+    void closeConnection();
     void openSqlite();
     void ensureOpen();
     void openServer();  // db/TDmServer.cpp
+    // A statement failed with `error`: when the server connection was lost, connects again
+    // (once) and says whether the statement may run once more (it commits nothing); otherwise
+    // throws why not. False when the connection is not lost. Inside a transaction that the lost
+    // connection took with it, refuses every statement. db/TDmServer.cpp.
+    bool resumeAfterLostConnection(const QString& sql, const QString& error);
+    QString reconnect();
+    static bool runStatement(QSqlQuery& q, const QString& sql, const Binds& binds);
     void prepareServerSchema();
     void createServerFunctions();
     void configureConnection();
@@ -197,6 +222,10 @@ private:
     // Engine errors explained to the person, for the operation log once their work rolled back.
     QStringList engineErrors_;
     bool loggingErrors_ = false;
+    // The server connection was lost inside the open transaction: its statements are refused
+    // and its rollback sends nothing, until the outermost level has ended.
+    bool transactionLost_ = false;
+    bool reconnecting_ = false;
 };
 
 // RAII guard: rolls the transaction back unless commit() was called.

@@ -1,9 +1,15 @@
 // Opening an office server's database: the connection text, the schema made or upgraded by one
-// workstation at a time, and a database that is not ours left alone.
+// workstation at a time, a database that is not ours left alone, and a lost connection made
+// again.
+#include <postgresql/libpq-fe.h>
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 
+#include "db/EngineErrors.h"
 #include "db/ServerConnection.h"
 #include "db/TDm.h"
 
@@ -22,6 +28,37 @@ QStringList serverFunctionFiles() {
     return files;
 }
 
+// Whether the connection to the server is gone (the server ended the session, the network
+// broke): by the error's class (08 connection exception, 57P01-03 the server ended the session,
+// which the driver puts in brackets after the text) or the client library's own words, and else
+// asked of the client library itself, since the driver's text after a loss may be empty.
+bool connectionBroken(QSqlDatabase& db, const QString& error) {
+    static const QRegularExpression lost(
+        QStringLiteral("\\((08\\w{3}|57P0[123])\\)|server closed the connection|no connection to "
+                       "the server|could not (send|receive) data|connection to server was lost"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!db.isOpen() || lost.match(error).hasMatch()) return true;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return false;
+    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+    return !connection || PQstatus(connection) == CONNECTION_BAD;
+}
+
+// A statement that changes nothing, so one that failed with the connection may run again on the
+// new one. Any other may have committed before the connection broke and is never run twice.
+bool commitsNothing(const QString& sql) {
+    static const QRegularExpression firstWord(QStringLiteral("^\\s*(\\w+)"));
+    const QString word = firstWord.match(sql).captured(1).toUpper();
+    return word == QLatin1String("SELECT") || word == QLatin1String("BEGIN") ||
+           word == QLatin1String("SET") || word == QLatin1String("SHOW");
+}
+
+const char* const kLostWork =
+    "与数据库服务器的连接中断了,已经重新连接。这次操作没有保存,请重新操作一次。";
+const char* const kMaybeSaved =
+    "与数据库服务器的连接在保存时中断了,已经重新连接。这次操作可能已经保存,也可能没有保存,请查看"
+    "后再决定是否重新操作。";
+
 }  // namespace
 
 void TDm::setServerConnection(QSqlDatabase& db, const QString& connection) {
@@ -32,16 +69,40 @@ void TDm::setServerConnection(QSqlDatabase& db, const QString& connection) {
     }
 }
 
+namespace {
+
+// Opens `db` on the server, or throws what is wrong and which server it was.
+void connectTo(QSqlDatabase& db, const QString& connection) {
+    TDm::setServerConnection(db, connection);
+    if (db.open()) return;
+    const QSqlError e = db.lastError();
+    const QString why = e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText();
+    throw TDm::OpenError(TDm::OpenError::CannotOpen,
+                         QStringLiteral("无法连接数据库服务器(%1):\n%2")
+                             .arg(ServerConnection::parse(connection).describe(), why.trimmed()));
+}
+
+}  // namespace
+
+void TDm::tryServer(const QString& connection) {
+    const QString name = QStringLiteral("wy_try_%1").arg(quintptr(&connection));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
+        try {
+            connectTo(db, connection);
+        } catch (...) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 void TDm::openServer() {
     db_ = QSqlDatabase::addDatabase("QPSQL", name_);
-    setServerConnection(db_, options_.path);
-    if (!db_.open()) {
-        const QSqlError e = db_.lastError();
-        const QString why = e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText();
-        throw OpenError(OpenError::CannotOpen,
-                        QStringLiteral("无法连接数据库服务器(%1):\n%2")
-                            .arg(ServerConnection::parse(options_.path).describe(), why.trimmed()));
-    }
+    connectTo(db_, options_.path);
     try {
         // Said explicitly, whatever the server's default: a backslash in a string is a backslash.
         exec("SET standard_conforming_strings = on");
@@ -83,6 +144,57 @@ void TDm::prepareServerSchema() {
         }
     }
     t.commit();
+}
+
+bool TDm::resumeAfterLostConnection(const QString& sql, const QString& error) {
+    // Never a connection made just to write the operation log of the failed work.
+    if (options_.engine != Engine::PostgreSQL || reconnecting_ || loggingErrors_) return false;
+    if (transactionLost_)
+        throw EngineError(QStringLiteral("connection lost inside this transaction"),
+                          QString::fromUtf8(kLostWork));
+    if (!connectionBroken(db_, error)) return false;
+    if (!error.isEmpty()) engineErrors_ << error;
+    // The server rolled back the open transaction when the session ended; its levels unwind
+    // without sending anything.
+    transactionLost_ = depth_ > 0;
+    const bool committing = sql.trimmed().startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive);
+    const bool mayHaveCommitted = committing || (!transactionLost_ && !commitsNothing(sql));
+    const QString why = reconnect();
+    if (!why.isEmpty())
+        throw EngineError(why,
+                          QStringLiteral("与数据库服务器的连接中断了,重新连接也没有成功。%1请检"
+                                         "查网络和数据库服务器后再试。\n无法连接数据库服务器"
+                                         "(%2):\n%3")
+                              .arg(mayHaveCommitted ? QStringLiteral("这次操作可能已经保存,也"
+                                                                     "可能没有保存。")
+                                                    : QStringLiteral("这次操作没有完成。"),
+                                   describe(), why));
+    if (mayHaveCommitted) throw EngineError(error, QString::fromUtf8(kMaybeSaved));
+    if (transactionLost_) throw EngineError(error, QString::fromUtf8(kLostWork));
+    return true;
+}
+
+// The same server and database again, with this workstation's scratch tables made anew (they
+// went with the old session). Returns why it failed, or nothing.
+QString TDm::reconnect() {
+    reconnecting_ = true;
+    db_.close();
+    QString why;
+    if (!db_.open()) {
+        const QSqlError e = db_.lastError();
+        why = (e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText()).trimmed();
+        if (why.isEmpty()) why = QStringLiteral("服务器没有回答");
+    } else {
+        try {
+            exec("SET standard_conforming_strings = on");
+            runConnectionScripts();
+        } catch (const std::exception& e) {
+            why = engineText(e);
+            db_.close();
+        }
+    }
+    reconnecting_ = false;
+    return why;
 }
 
 void TDm::createServerFunctions() {

@@ -1,15 +1,17 @@
-// The program's entry: opens the data (creating it on first start), then the login window.
+// The program's entry: opens the data (creating it on first start), then the login window. The
+// data is the one the command line names, else this workstation's connection settings.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTranslator>
 #include <cstdlib>
 
 #include "app/StartUp.h"
+#include "db/ConnectionSettings.h"
 #include "db/TDm.h"
+#include "ui/Keyring.h"
 #include "ui/QtShell.h"
 
 int main(int argc, char** argv) {
@@ -26,9 +28,7 @@ int main(int argc, char** argv) {
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Morvek物业管理软件"));
     args.addHelpOption();
-    QCommandLineOption dataOption(
-        "data", QStringLiteral("数据文件 (SQLite)"), "file",
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/QuarVick.db");
+    QCommandLineOption dataOption("data", QStringLiteral("数据文件 (SQLite)"), "file");
     QCommandLineOption serverOption(
         "server", QStringLiteral("数据库服务器: \"host=… dbname=… user=… password=…\""),
         "connection");
@@ -41,22 +41,27 @@ int main(int argc, char** argv) {
     args.addOptions({dataOption, serverOption, benchOption, readyOption});
     args.process(app);
 
+    wy::setSecretStore(wy::ui::keyringStore());
+    wy::ui::QtShell shell;
     wy::TDm::Options options;
     if (args.isSet(serverOption)) {
         options.engine = wy::TDm::Engine::PostgreSQL;
         options.path = args.value(serverOption);
-    } else {
+    } else if (args.isSet(dataOption)) {
         options.path = args.value(dataOption);
         options.createInBackground = true;  // a first start shows the login at once
+    } else {
+        const auto settings = wy::ConnectionSettings::load(shell);
+        options = settings.options(settings.keptPassword());
     }
-    std::unique_ptr<wy::TDm> dm;
+    // Data that cannot be opened is reported, and the login window still shows: its connection
+    // settings are where the person puts it right.
+    auto dm = std::make_unique<wy::TDm>();
     try {
-        dm = std::make_unique<wy::TDm>(options);
+        dm->reopen(options);
     } catch (const wy::TDm::OpenError& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Morvek物业管理软件"), e.message());
-        return 1;
     }
-    wy::ui::QtShell shell;
     if (args.isSet(benchOption)) shell.whenShown = [] { std::_Exit(0); };
     if (args.isSet(readyOption))
         shell.whenShown = [&dm] {

@@ -1,4 +1,5 @@
-// The login dialog, the change-password dialog and the screen lock.
+// The login dialog, the connection settings, the change-password dialog and the screen lock.
+#include <QEvent>
 #include <QLabel>
 
 #include "ui/ViewRegistry.h"
@@ -7,17 +8,62 @@
 namespace wy::ui {
 namespace {
 
+// A form row's label shows and hides with its field (a field the window shows only at times).
+class LabelFollowsField : public QObject {
+public:
+    LabelFollowsField(QWidget* field, QWidget* label) : QObject(field), label_(label) {
+        field->installEventFilter(this);
+        label_->setVisible(!field->isHidden());
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ShowToParent) label_->setVisible(true);
+        if (e->type() == QEvent::HideToParent) label_->setVisible(false);
+        return false;
+    }
+
+private:
+    QWidget* label_;
+};
+
 void buildLogin(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
     v->addWidget(titleLabel(QStringLiteral("Morvek物业管理软件")));
-    v->addLayout(formRows(w, {"Edt_XTYH", "Edt_YHMM"}));
+    auto* form = formRows(w, {"Edt_XTYH", "Edt_YHMM", "Edt_SJKMM"});
+    v->addLayout(form);
+    QWidget* serverPassword = form->itemAt(2, QFormLayout::FieldRole)->widget();
+    new LabelFollowsField(serverPassword, form->labelForField(serverPassword));
     auto* hints = new QHBoxLayout;
     hints->addWidget(widget(w, "Lb_User"));
     hints->addWidget(widget(w, "Lb_Pwd"));
     v->addLayout(hints);
-    v->addLayout(buttonRow(w, {"Btn_OK", "Btn_Cancel"}));
+    v->addWidget(widget(w, "Lb_SJK"));
+    v->addLayout(buttonRow(w, {"Btn_LJSZ", "Btn_OK", "Btn_Cancel"}));
     host->findChild<QWidget*>("Btn_OK")->setProperty("default", true);
-    host->setMinimumWidth(340);
+    host->setMinimumWidth(380);
+}
+
+// The data in use: the embedded file with its browse button, or a server's fields.
+void buildConnection(Window& w, QWidget* host) {
+    auto* v = new QVBoxLayout(host);
+    v->addWidget(widget(w, "Rb_WJ"));
+    auto* file = new QHBoxLayout;
+    file->addSpacing(20);
+    file->addWidget(textLabel(w.control("Edt_WJ").caption()));
+    QWidget* path = widget(w, "Edt_WJ");
+    path->setMinimumWidth(320);  // a data file's path is long
+    file->addWidget(path, 1);
+    file->addWidget(widget(w, "Btn_WJ"));
+    v->addLayout(file);
+    v->addWidget(widget(w, "Rb_FWQ"));
+    auto* server = new QHBoxLayout;
+    server->addSpacing(20);
+    server->addLayout(formRows(w, {"Edt_FWQ", "Edt_DK", "Edt_SJK", "Edt_YH", "Edt_MM", "Edt_CS"}),
+                      1);
+    v->addLayout(server);
+    v->addWidget(widget(w, "Lb_MM"));
+    v->addLayout(buttonRow(w, {"Btn_Test", "Btn_OK", "Btn_Cancel"}));
+    host->findChild<QWidget*>("Btn_OK")->setProperty("default", true);
+    host->setMinimumWidth(480);
 }
 
 void buildChangePwd(Window& w, QWidget* host) {
@@ -48,6 +94,7 @@ void buildLock(Window& w, QWidget* host) {
 }
 
 WY_REGISTER_VIEW(TFrm_Login, buildLogin);
+WY_REGISTER_VIEW(TFrm_LJSZ, buildConnection);
 WY_REGISTER_VIEW(TFrmChangePwd, buildChangePwd);
 WY_REGISTER_VIEW(TFrm_13_TCSK, buildLock);
 
