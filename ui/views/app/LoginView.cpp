@@ -1,6 +1,7 @@
 // The login dialog, the connection settings, the change-password dialog and the screen lock.
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include "ui/ViewRegistry.h"
 #include "ui/Widgets.h"
@@ -16,8 +17,14 @@ public:
         label_->setVisible(!field->isHidden());
     }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::ShowToParent) label_->setVisible(true);
-        if (e->type() == QEvent::HideToParent) label_->setVisible(false);
+        if (e->type() != QEvent::ShowToParent && e->type() != QEvent::HideToParent) return false;
+        label_->setVisible(e->type() == QEvent::ShowToParent);
+        // A dialog of fixed size takes the height of its rows again once the layout has run.
+        QWidget* dialog = label_->window();
+        QTimer::singleShot(0, dialog, [dialog] {
+            if (dialog->minimumHeight() == dialog->maximumHeight())
+                dialog->setFixedHeight(dialog->sizeHint().height());
+        });
         return false;
     }
 
@@ -45,7 +52,8 @@ void buildLogin(Window& w, QWidget* host) {
 // The data in use: the embedded file with its browse button, or a server's fields.
 void buildConnection(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
-    v->addWidget(widget(w, "Rb_WJ"));
+    // Radio buttons as wide as their text: a click beside the text does not choose them.
+    v->addWidget(widget(w, "Rb_WJ"), 0, Qt::AlignLeft);
     auto* file = new QHBoxLayout;
     file->addSpacing(20);
     file->addWidget(textLabel(w.control("Edt_WJ").caption()));
@@ -54,7 +62,7 @@ void buildConnection(Window& w, QWidget* host) {
     file->addWidget(path, 1);
     file->addWidget(widget(w, "Btn_WJ"));
     v->addLayout(file);
-    v->addWidget(widget(w, "Rb_FWQ"));
+    v->addWidget(widget(w, "Rb_FWQ"), 0, Qt::AlignLeft);
     auto* server = new QHBoxLayout;
     server->addSpacing(20);
     server->addLayout(formRows(w, {"Edt_FWQ", "Edt_DK", "Edt_SJK", "Edt_YH", "Edt_MM", "Edt_CS"}),
