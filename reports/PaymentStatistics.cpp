@@ -182,9 +182,17 @@ ReportGrid paymentLineList(TDm& dm, const SqlCondition& where, const LinesChoice
     for (const auto& [caption, width] : columns) g.column(QString::fromUtf8(caption), width);
     SqlCondition w = narrowed(where, choice.item, choice.period);
     if (choice.values) {
-        const QStringList byColumns = valuesOf(breakdownColumns(choice.by));
-        for (int i = 0; i < byColumns.size(); ++i)
-            w.add(" And (" + byColumns[i] + "=?)", {choice.values->value(i)});
+        // Plain equality where there is a value, so the engine can start from it (an estate's
+        // houses, not every line of the period).
+        const QStringList byColumns = breakdownColumns(choice.by);
+        for (int i = 0; i < byColumns.size(); ++i) {
+            const QString& c = byColumns[i];
+            const QString value = choice.values->value(i);
+            if (value.isEmpty())
+                w.add(" And (" + c + " IS NULL Or " + c + "='')");
+            else
+                w.add(" And (" + c + "=?)", {value});
+        }
     }
     const QString remark = choice.remarkWithPayment
                                ? QStringLiteral("COALESCE(CNBZ2,'')||COALESCE(FKFS,'')")
