@@ -4,6 +4,7 @@
 
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
+#include "reports/PaymentLines.h"
 
 namespace wy {
 
@@ -67,6 +68,12 @@ SqlCondition narrowed(const SqlCondition& where, const QString& item, const Peri
     return w;
 }
 
+// "Select columns From <the lines> where tail": the lines joined only to what it names.
+QString statement(const QString& columns, const SqlCondition& where, const QString& tail) {
+    return "Select " + columns + " From " + paymentLines(columns + where.text + tail) + where.text +
+           tail;
+}
+
 // A missing value groups and sorts as an empty one on either engine.
 QStringList valuesOf(const QStringList& columns) {
     QStringList out;
@@ -99,8 +106,8 @@ ReportGrid itemsByMonth(TDm& dm, const SqlCondition& where, int year) {
         });
     const SqlCondition w = narrowed(where, {}, {}).add(kValid);
     const QString mm = QStringLiteral("substr(SKRQ,6,2)");
-    dm.forEachRow("Select " + mm + ",KXMC,sumMoney(JNJE) From Uvw_2_CNJL" + w.text + " Group By " +
-                      mm + ",KXMC Order By " + mm + ",KXMC",
+    dm.forEachRow(statement(mm + ",KXMC,sumMoney(JNJE)", w,
+                            " Group By " + mm + ",KXMC Order By " + mm + ",KXMC"),
                   w.values, [&](const Row& r) {
                       const Money amount = r.money(2);
                       months.record(r.text(0), {amount});
@@ -124,16 +131,16 @@ ReportGrid itemsOfPeriod(TDm& dm, const SqlCondition& where) {
     g.column(QString(), 0);
     Money total;
     const SqlCondition w = narrowed(where, {}, {}).add(kValid);
-    dm.forEachRow(
-        "Select KXMC,sumMoney(JNJE) From Uvw_2_CNJL" + w.text + " Group By KXMC Order By KXMC",
-        w.values, [&](const Row& r) {
-            const int row = g.addRow();
-            g.cell(kNumber, row) = QString::number(row + 1) + "、";
-            g.cell(kItem, row) = r.text(0);
-            g.cell(kAmount, row) = amountText(r.money(1));
-            total += r.money(1);
-            return true;
-        });
+    dm.forEachRow(statement(QStringLiteral("KXMC,sumMoney(JNJE)"), w,
+                            QStringLiteral(" Group By KXMC Order By KXMC")),
+                  w.values, [&](const Row& r) {
+                      const int row = g.addRow();
+                      g.cell(kNumber, row) = QString::number(row + 1) + "、";
+                      g.cell(kItem, row) = r.text(0);
+                      g.cell(kAmount, row) = amountText(r.money(1));
+                      total += r.money(1);
+                      return true;
+                  });
     addTotal(g, total);
     return g;
 }
@@ -148,8 +155,7 @@ ReportGrid breakdownOf(TDm& dm, const SqlCondition& where, const QString& item,
     const QString list = columns.join(',');
     const SqlCondition w = narrowed(where, item, period).add(kValid);
     Money total;
-    dm.forEachRow("Select " + list + ",sumMoney(JNJE) From Uvw_2_CNJL" + w.text + " Group By " +
-                      list + " Order By " + list,
+    dm.forEachRow(statement(list + ",sumMoney(JNJE)", w, " Group By " + list + " Order By " + list),
                   w.values, [&](const Row& r) {
                       const int row = g.addRow();
                       QStringList values;
@@ -167,7 +173,7 @@ ReportGrid breakdownOf(TDm& dm, const SqlCondition& where, const QString& item,
     return g;
 }
 
-ReportGrid paymentLines(TDm& dm, const SqlCondition& where, const LinesChoice& choice) {
+ReportGrid paymentLineList(TDm& dm, const SqlCondition& where, const LinesChoice& choice) {
     ReportGrid g;
     const std::pair<const char*, int> columns[] = {
         {"序", 40},     {"房号", 80},     {"业主姓名", 90}, {"面积", 60},     {"入住日期", 90},
@@ -176,17 +182,25 @@ ReportGrid paymentLines(TDm& dm, const SqlCondition& where, const LinesChoice& c
     for (const auto& [caption, width] : columns) g.column(QString::fromUtf8(caption), width);
     SqlCondition w = narrowed(where, choice.item, choice.period);
     if (choice.values) {
-        const QStringList byColumns = valuesOf(breakdownColumns(choice.by));
-        for (int i = 0; i < byColumns.size(); ++i)
-            w.add(" And (" + byColumns[i] + "=?)", {choice.values->value(i)});
+        // Plain equality where there is a value, so the engine can start from it (an estate's
+        // houses, not every line of the period).
+        const QStringList byColumns = breakdownColumns(choice.by);
+        for (int i = 0; i < byColumns.size(); ++i) {
+            const QString& c = byColumns[i];
+            const QString value = choice.values->value(i);
+            if (value.isEmpty())
+                w.add(" And (" + c + " IS NULL Or " + c + "='')");
+            else
+                w.add(" And (" + c + "=?)", {value});
+        }
     }
     const QString remark = choice.remarkWithPayment
                                ? QStringLiteral("COALESCE(CNBZ2,'')||COALESCE(FKFS,'')")
                                : QStringLiteral("CNBZ2");
     const QString order =
         choice.yearOrder ? QStringLiteral("SKRQ,XH,FYBH") : QStringLiteral("SKRQ,FYBH,XH");
-    dm.forEachRow("Select FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY,KXMC,JSR,SKRQ,JLZT," + remark +
-                      " From Uvw_2_CNJL" + w.text + " Order By " + order,
+    dm.forEachRow(statement("FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY,KXMC,JSR,SKRQ,JLZT," + remark, w,
+                            " Order By " + order),
                   w.values, [&](const Row& r) {
                       const int row = g.addRow();
                       g.cell(0, row) = QString::number(row + 1);
@@ -197,8 +211,8 @@ ReportGrid paymentLines(TDm& dm, const SqlCondition& where, const LinesChoice& c
     const int summary = 7;  // "摘  要"
     Money total;
     const SqlCondition valid = SqlCondition(w).add(kValid);
-    dm.forEachRow("Select KXMC,FYFX,sumMoney(JNJE) From Uvw_2_CNJL" + valid.text +
-                      " Group By KXMC,FYFX Order By KXMC,FYFX",
+    dm.forEachRow(statement(QStringLiteral("KXMC,FYFX,sumMoney(JNJE)"), valid,
+                            QStringLiteral(" Group By KXMC,FYFX Order By KXMC,FYFX")),
                   valid.values, [&](const Row& r) {
                       g.cell(summary, g.addRow()) =
                           r.text(0) + "(" + r.text(1) + "):" + amountText(r.money(2));

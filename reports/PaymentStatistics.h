@@ -58,6 +58,6 @@ struct LinesChoice {
     bool remarkWithPayment = false;
     bool yearOrder = false;  // "SKRQ,XH,FYBH", else "SKRQ,FYBH,XH"
 };
-ReportGrid paymentLines(TDm& dm, const SqlCondition& where, const LinesChoice& choice);
+ReportGrid paymentLineList(TDm& dm, const SqlCondition& where, const LinesChoice& choice);
 
 }  // namespace wy

@@ -145,8 +145,8 @@ void PaymentStatisticsWindow::Refresh() {
     choice.values = values_;
     choice.remarkWithPayment = style_.byYear;
     choice.yearOrder = style_.byYear;
-    const auto grid =
-        runReportJob(*this, [&](TDm& dm, JobProgress&) { return paymentLines(dm, where, choice); });
+    const auto grid = runReportJob(
+        *this, [&](TDm& dm, JobProgress&) { return paymentLineList(dm, where, choice); });
     if (!grid) return;
     Lv_Data.beginUpdate();
     Lv_Data.clearRows();

@@ -34,7 +34,9 @@ TFrm_5_JKSF::TFrm_5_JKSF(Context& ctx)
     Lv_Count.setHeaders({QStringLiteral("费项名称"), QStringLiteral("累计应收"),
                          QStringLiteral("其中分摊"), QStringLiteral("累计实收"),
                          QStringLiteral("累计欠收"), QStringLiteral("完成%")});
-    const int widths[] = {160, 120, 120, 120, 120, 55};
+    // Narrower than the old form's (160, 120 …): with the chart beside it the list shows every
+    // column, "完成%" included, at the window's size.
+    const int widths[] = {120, 100, 100, 100, 100, 55};
     for (int c = 0; c < 6; ++c) Lv_Count.setColWidth(c, widths[c]);
     StrGrd_Chart.setColCount(2);
     StrGrd_Chart.setVisible(false);

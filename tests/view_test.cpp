@@ -74,3 +74,32 @@ TEST(Views, FocusAloneSelectsNoRowOfAList) {
 
 }  // namespace
 }  // namespace wy::test
+
+#include <QHeaderView>
+#include <QTreeView>
+
+namespace wy::test {
+namespace {
+
+// The monitor's category list beside its chart: at the view's own size every column, "完成%"
+// last, is inside the list, not behind its scroll bar.
+TEST(Views, TheProgressMonitorShowsEveryColumnOfItsCategoryList) {
+    TestDb db;
+    TestShell shell;
+    Context ctx{db.dm(), shell, {}};
+    ctx.login.OperatorNo = kAdministrator;
+    auto w = createWindow("TFrm_5_JKSF", ctx);
+    ASSERT_TRUE(w);
+    w->style.maximized = false;
+    ui::WindowDialog dialog(*w);
+    w->beginShow();
+    dialog.show();
+    QApplication::processEvents();
+    auto* list = dialog.findChild<QTreeView*>("Lv_Count");
+    ASSERT_TRUE(list);
+    EXPECT_LE(list->header()->length(), list->viewport()->width())
+        << "dialog " << dialog.width() << " wide";
+}
+
+}  // namespace
+}  // namespace wy::test

@@ -34,6 +34,10 @@ namespace {
 constexpr double kWidthScale = 1.25;
 }  // namespace
 
+int shownColumnWidth(int width) {
+    return int(width * kWidthScale);
+}
+
 bool widgetFits(ControlKind kind, QObject* o) {
     switch (kind) {
         case ControlKind::Button:
@@ -389,7 +393,7 @@ void Binder::syncItems(Control& c, QAbstractItemView* view) {
         view->setProperty("wyCols", cols);
         for (int col = 0; col < cols; ++col) {
             const int width = c.colWidth(col);
-            const int scaled = int(width * kWidthScale);
+            const int scaled = shownColumnWidth(width);
             if (tv) {
                 tv->setColumnHidden(col, width == 0);
                 if (width > 0) tv->setColumnWidth(col, scaled);

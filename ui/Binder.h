@@ -26,6 +26,8 @@ int controlRow(const QAbstractItemView* view, const QModelIndex& index);
 int controlCol(const QAbstractItemView* view, const QModelIndex& index);
 // The control a grid's or list's view shows.
 Control* boundControl(const QAbstractItemView* view);
+// A column width of the old forms (Control::colWidth) as the view shows it.
+int shownColumnWidth(int width);
 
 class Binder : public QObject {
     Q_OBJECT

@@ -45,7 +45,10 @@ void drawBars(QChart* chart, const Control& data, const BarChartLook& look) {
     values->setLabelFormat("%d");
     chart->addAxis(values, Qt::AlignBottom);
     series->attachAxis(values);
-    names_->setVisible(look.axes);
+    // Without axes the bars still carry their names, or nobody could tell them apart: only
+    // the lines and the value scale go.
+    names_->setLineVisible(look.axes);
+    names_->setGridLineVisible(look.axes);
     values->setVisible(look.axes);
     chart->legend()->setVisible(false);
 }

@@ -17,7 +17,7 @@ struct BarChartLook {
     QString title;
     QString series;
     QColor color;  // invalid: the theme's
-    bool axes = true;
+    bool axes = true;  // false: no axis lines and no value scale; the bars keep their names
 };
 
 QWidget* barChart(Control& rows, const BarChartLook& look);

@@ -3,8 +3,10 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
 
 #include "core/Window.h"
+#include "ui/Binder.h"
 #include "ui/ViewRegistry.h"
 #include "ui/Widgets.h"
 #include "ui/views/forms/BarChart.h"
@@ -16,7 +18,18 @@ void buildMonitor(Window& w, QWidget* host) {
     auto* v = new QVBoxLayout(host);
     v->addLayout(toolbarRow(w, {"Btn_Open", "ToolButton1", "Btn_Refresh", "Btn_Close"}));
     auto* top = new QHBoxLayout;
-    top->addWidget(widget(w, "Lv_Count"), 5);
+    // The category list is as wide as its columns, so "完成%" always shows; the chart takes the
+    // rest of the row.
+    QWidget* count = widget(w, "Lv_Count");
+    const Control& counts = w.control("Lv_Count");
+    int columns = 0;
+    for (int c = 0; c < counts.headers().size(); ++c)
+        columns += shownColumnWidth(counts.colWidth(c));
+    if (auto* frame = qobject_cast<QFrame*>(count))
+        columns +=
+            2 * frame->frameWidth() + count->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    count->setMinimumWidth(columns);
+    top->addWidget(count, 0);
     QWidget* rows = widget(w, "StrGrd_Chart");
     rows->hide();
     v->addWidget(rows);
@@ -27,7 +40,7 @@ void buildMonitor(Window& w, QWidget* host) {
     cv->addWidget(barChart(
         w.control("StrGrd_Chart"),
         {QStringLiteral("收费进度"), QStringLiteral("完成收费进度"), QColor(Qt::red), false}));
-    top->addWidget(chartBox, 3);
+    top->addWidget(chartBox, 1);
     v->addLayout(top, 2);
     auto* middle = new QHBoxLayout;
     middle->addWidget(widget(w, "Rb_JFJL"));
