@@ -4,6 +4,7 @@
 // TDm::backupTo and TDm::restoreFrom are the same for the open data.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "db/TDm.h"
@@ -37,5 +38,9 @@ QString checkDataFile(const QString& data, const TDm::ProgressFn& progress = {},
 
 // The tables and views every data file of schema version `version` holds (lower case).
 QStringList schemaObjects(int version);
+// Refuses a backup made by a newer program, or one lacking a table or view of its own version
+// (`has` answers for a lower-case name). Throws TDm::OpenError with the person's message.
+void checkBackupSchema(int version, const std::function<bool(const QString&)>& has,
+                       const QString& file);
 
 }  // namespace wy

@@ -254,18 +254,8 @@ Inspected inspect(const QString& file) {
     const CopiedTable& versions = held["tb_sys_version"];
     for (const QStringList& row : versions.rows)
         s.version = std::max(s.version, cell(versions, row, "version").toInt());
-    if (s.version > TDm::latestSchemaVersion())
-        throw E(E::Newer,
-                QStringLiteral("所选文件由较新版本的程序建立(版本%1),请使用新版本的程序恢复:%2")
-                    .arg(s.version)
-                    .arg(file));
-    QStringList missing;
-    for (const QString& name : schemaObjects(s.version))
-        if (!objects.count(name)) missing << name;
-    if (s.version < 1 || !missing.isEmpty())
-        throw E(E::NotOurs,
-                QStringLiteral("所选文件不是完整的备份,缺少数据表:%1\n%2")
-                    .arg(missing.isEmpty() ? QStringLiteral("全部") : missing.join(", "), file));
+    checkBackupSchema(
+        s.version, [&](const QString& name) { return objects.count(name) > 0; }, file);
     // The office's own name: the first entry of the "单位" list.
     const CopiedTable& params = held["tb_sys_param"];
     qint64 first = -1;

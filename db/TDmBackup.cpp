@@ -190,6 +190,23 @@ QStringList schemaObjects(int version) {
     return made[version] = names;
 }
 
+void checkBackupSchema(int version, const std::function<bool(const QString&)>& has,
+                       const QString& file) {
+    using E = TDm::OpenError;
+    if (version > TDm::latestSchemaVersion())
+        throw E(E::Newer,
+                QStringLiteral("所选文件由较新版本的程序建立(版本%1),请使用新版本的程序恢复:%2")
+                    .arg(version)
+                    .arg(file));
+    QStringList missing;
+    for (const QString& name : schemaObjects(version))
+        if (!has(name)) missing << name;
+    if (version < 1 || !missing.isEmpty())
+        throw E(E::NotOurs,
+                QStringLiteral("所选文件不是完整的备份,缺少数据表:%1\n%2")
+                    .arg(missing.isEmpty() ? QStringLiteral("全部") : missing.join(", "), file));
+}
+
 BackupSummary inspectBackup(const QString& file, int busyTimeoutMs) {
     using E = TDm::OpenError;
     if (!QFileInfo(file).isFile())
@@ -212,18 +229,8 @@ BackupSummary inspectBackup(const QString& file, int busyTimeoutMs) {
     if (!version) throw damaged();
     BackupSummary s;
     s.version = version->toInt();
-    if (s.version > TDm::latestSchemaVersion())
-        throw E(E::Newer,
-                QStringLiteral("所选文件由较新版本的程序建立(版本%1),请使用新版本的程序恢复:%2")
-                    .arg(s.version)
-                    .arg(file));
-    QStringList missing;
-    for (const QString& name : schemaObjects(s.version))
-        if (!present->contains(name)) missing << name;
-    if (s.version < 1 || !missing.isEmpty())
-        throw E(E::NotOurs,
-                QStringLiteral("所选文件不是完整的备份,缺少数据表:%1\n%2")
-                    .arg(missing.isEmpty() ? QStringLiteral("全部") : missing.join(", "), file));
+    checkBackupSchema(
+        s.version, [&](const QString& name) { return present->contains(name); }, file);
     s.office = src.value("SELECT CSZ FROM Tb_SYS_Param WHERE CSMC='单位' ORDER BY BH LIMIT 1")
                    .value_or(QString())
                    .trimmed();
