@@ -15,6 +15,7 @@
 
 #include "LargeRegister.h"
 #include "QuietShell.h"
+#include "bench/BenchTools.h"
 #include "core/Window.h"
 #include "db/TDm.h"
 
@@ -22,19 +23,6 @@ namespace {
 
 constexpr int kPerHouse = 60;
 constexpr int kOpen = 12;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <class F>
-double timed(F&& f) {
-    QElapsedTimer timer;
-    timer.start();
-    f();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 sqlite3* handleOf(wy::TDm& dm) {
     const QVariant h = dm.connection().driver()->handle();
@@ -208,34 +196,35 @@ int main(int argc, char** argv) {
     std::vector<double> enter, enterBare, enterFresh, save, saveBare;
     for (int r = 0; r < runs; ++r) {
         const House& a = houseAt(r, 0);
-        enter.push_back(timed([&] {
+        enter.push_back(wy::bench::timedMs([&] {
             houseField.setText(QString::fromUtf8(a.number));
             counter->fire("Edt_FH", wy::Event::Enter);
         }));
         if (grid.rowCount() != kOpen + 1)
             std::fprintf(stderr, "grid has %d rows\n", grid.rowCount());
         const House& b = houseAt(r, 1);
-        enterBare.push_back(timed([&] {
+        enterBare.push_back(wy::bench::timedMs([&] {
             maxReceipt.start().bind(1, monthFirst).bind(2, monthFirst + 9999).integer();
             maxPayment.start().integer();
             house.start().bind(1, b.number).run();
             meters.start().bind(1, b.key).run();
             if (open.start().bind(1, b.key).run() != kOpen) std::fprintf(stderr, "open?\n");
         }));
-        enterFresh.push_back(timed([&] { enterPreparedEachTime(houseAt(r + runs, 1)); }));
+        enterFresh.push_back(
+            wy::bench::timedMs([&] { enterPreparedEachTime(houseAt(r + runs, 1)); }));
 
         // Every outstanding amount typed in 本次缴纳, then 保存 (answered Yes), which saves and
         // shows the payment as saved.
         for (int row = 1; row < grid.rowCount(); ++row) grid.setCell(13, row, grid.cell(12, row));
         counter->fire("StrGrd_PJ", wy::Event::Change, {1, 13});
-        save.push_back(timed([&] { counter->fire("Btn_Save", wy::Event::Click); }));
+        save.push_back(wy::bench::timedMs([&] { counter->fire("Btn_Save", wy::Event::Click); }));
         if (counter->control("Btn_Save").enabled()) std::fprintf(stderr, "not saved\n");
 
         std::vector<qint64> keys;
         for (const wy::Row& k :
              dm.rows("SELECT XH FROM Tb_2_ZKJL WHERE FYH=? AND ZKYE>0 ORDER BY XH", {b.key}))
             keys.push_back(k.integer(0));
-        saveBare.push_back(timed([&] {
+        saveBare.push_back(wy::bench::timedMs([&] {
             wy::Transaction t(dm);
             const qint64 jlh = maxLine.start().integer() + 1;
             const qint64 number = maxPayment.start().integer() + 1;
@@ -269,8 +258,9 @@ int main(int argc, char** argv) {
             saved.start().bind(1, number).run();
         }));
     }
-    const double e = median(enter), eb = median(enterBare), ef = median(enterFresh),
-                 s = median(save), sb = median(saveBare);
+    const double e = wy::bench::median(enter), eb = wy::bench::median(enterBare),
+                 ef = wy::bench::median(enterFresh), s = wy::bench::median(save),
+                 sb = wy::bench::median(saveBare);
     std::printf("Enter on a house number to a filled grid  %8.2f ms\n", e);
     std::printf("  bare indexed queries (yardstick)        %8.2f ms   ratio %5.2f x\n", eb, e / eb);
     std::printf("  the same, prepared at each use          %8.2f ms   ratio %5.2f x\n", ef, e / ef);

@@ -18,25 +18,13 @@
 
 #include "LargeCharges.h"
 #include "LargeRegister.h"
+#include "bench/BenchTools.h"
 #include "db/TDm.h"
 #include "reports/FinancialLedger.h"
 #include "reports/ReportModes.h"
 #include "reports/WizardCondition.h"
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <class F>
-double timed(F&& f) {
-    QElapsedTimer timer;
-    timer.start();
-    f();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // The processor time this thread spent, in ms: on a machine shared with other builds the
 // wall-clock time of the same work varies several-fold, its processor time far less.
@@ -112,10 +100,10 @@ int main(int argc, char** argv) {
     o.durable = false;
     wy::TDm dm(o);
     const auto reg = wy::bench::makeLargeRegister(dm);
-    const double making = timed([] {});
+    const double making = wy::bench::timedMs([] {});
     wy::bench::ChargesMade made;
-    const double generation =
-        timed([&] { made = wy::bench::makeLargeCharges(dm, reg.houses * percent / 100); });
+    const double generation = wy::bench::timedMs(
+        [&] { made = wy::bench::makeLargeCharges(dm, reg.houses * percent / 100); });
     wy::bench::setChargeCategories(dm);
     std::printf("houses %d, receivables %lld, payment lines %lld, generated in %.0f ms\n",
                 reg.houses, made.receivables, made.payments, generation + making);
@@ -237,7 +225,7 @@ int main(int argc, char** argv) {
         int shown = 0, handRows = 0;
         for (int r = 0; r < runs; ++r) {
             double cpu = 0;
-            wall.push_back(timed([&] {
+            wall.push_back(wy::bench::timedMs([&] {
                 cpu = cpuTimed([&] {
                     wy::RowTicker ticker(nullptr);
                     const wy::ReportGrid g = c.request.mode == 0
@@ -254,9 +242,10 @@ int main(int argc, char** argv) {
                 for (const QString& sql : c.hand) handRows = readThroughDriver(dm, sql);
             }));
         }
-        const double a = median(report), b = median(hand), d = median(driver);
-        std::printf("%-42s %8.0f %10.0f %10.0f %7.2f %10.0f %7.2f %8d\n", c.name, median(wall), a,
-                    b, a / b, d, a / d, shown);
+        const double a = wy::bench::median(report), b = wy::bench::median(hand),
+                     d = wy::bench::median(driver);
+        std::printf("%-42s %8.0f %10.0f %10.0f %7.2f %10.0f %7.2f %8d\n", c.name,
+                    wy::bench::median(wall), a, b, a / b, d, a / d, shown);
         (void)handRows;
     }
     return 0;

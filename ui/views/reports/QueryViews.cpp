@@ -10,19 +10,10 @@
 #include "reports/QueryWizard.h"
 #include "ui/ViewRegistry.h"
 #include "ui/Widgets.h"
+#include "ui/views/reports/WizardPage.h"
 
 namespace wy::ui {
 namespace {
-
-QVBoxLayout* page(QTabWidget* tabs, const QString& heading) {
-    auto* p = new QWidget;
-    auto* v = new QVBoxLayout(p);
-    auto* head = new QLabel(heading);
-    head->setStyleSheet("font-weight: bold; color: #1f4e8c");
-    v->addWidget(head);
-    tabs->addTab(p, heading);
-    return v;
-}
 
 QGroupBox* amountGroup(QueryWizard& w) {
     auto* box = new QGroupBox(QStringLiteral("其它条件"));
@@ -82,7 +73,7 @@ void buildQueryWizard(Window& window, QWidget* host) {
     tabs->tabBar()->hide();
     const QStringList captions = w.Pg_Control.items();
 
-    QVBoxLayout* first = page(tabs, captions.value(0));
+    QVBoxLayout* first = wizardPage(tabs, captions.value(0));
     auto* houses = new QGroupBox(w.Lv_FY.caption());
     auto* hv = new QVBoxLayout(houses);
     hv->addWidget(widget(w, "Lv_FY"), 1);
@@ -93,7 +84,7 @@ void buildQueryWizard(Window& window, QWidget* host) {
     hv->addLayout(under);
     first->addWidget(houses, 1);
 
-    QVBoxLayout* second = page(tabs, captions.value(1));
+    QVBoxLayout* second = wizardPage(tabs, captions.value(1));
     auto* period = new QGroupBox(config.periodGroup);
     auto* pv = new QHBoxLayout(period);
     for (const char* name : {"Dat_From", "Dat_To"}) {
@@ -107,11 +98,11 @@ void buildQueryWizard(Window& window, QWidget* host) {
     second->addWidget(period);
     second->addWidget(widget(w, "Lv_SFFX"), 1);
 
-    QVBoxLayout* third = page(tabs, captions.value(2));
+    QVBoxLayout* third = wizardPage(tabs, captions.value(2));
     third->addWidget(widget(w, "Lv_SFXM"), 1);
     if (config.amountPage == AP::Third) third->addWidget(amountGroup(w));
 
-    QVBoxLayout* fourth = page(tabs, captions.value(3));
+    QVBoxLayout* fourth = wizardPage(tabs, captions.value(3));
     fourth->addWidget(widget(w, "Lv_FGY"), 1);
     if (config.amountPage == AP::Fourth) fourth->addWidget(amountGroup(w));
     if (config.receipts) fourth->addWidget(receiptGroup(w));

@@ -9,19 +9,10 @@
 #include "reports/TFrm_15_1FY.h"
 #include "ui/ViewRegistry.h"
 #include "ui/Widgets.h"
+#include "ui/views/reports/WizardPage.h"
 
 namespace wy::ui {
 namespace {
-
-QVBoxLayout* wizardPage(QTabWidget* tabs, const QString& heading) {
-    auto* p = new QWidget;
-    auto* v = new QVBoxLayout(p);
-    auto* head = new QLabel(heading);
-    head->setStyleSheet("font-weight: bold; color: #1f4e8c");
-    v->addWidget(head);
-    tabs->addTab(p, heading);
-    return v;
-}
 
 void buildFieldWizard(Window& window, QWidget* host) {
     auto& w = dynamic_cast<TFrm_15_1FY&>(window);
