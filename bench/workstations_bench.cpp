@@ -15,13 +15,11 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "QuietShell.h"
+#include "ServerDatabase.h"
 #include "collection/Payments.h"
 #include "collection/Receipts.h"
 #include "core/Session.h"
@@ -250,23 +248,6 @@ int check(TDm& dm, const QHash<qint64, PaidSums>& before, const QStringList& lin
     return faults + total.errors;
 }
 
-QString serverDatabase(const QString& server) {
-    // The maintenance connection that drops and makes the load test's database.
-    QSqlDatabase admin = QSqlDatabase::addDatabase("QPSQL", "wy_load_admin");
-    TDm::setServerConnection(admin, server + " dbname=postgres");
-    if (!admin.open()) {
-        std::fprintf(stderr, "server: %s\n", qPrintable(admin.lastError().text()));
-        return {};
-    }
-    QSqlQuery q(admin);
-    q.exec("DROP DATABASE IF EXISTS " + kDatabase + " WITH (FORCE)");
-    if (!q.exec("CREATE DATABASE " + kDatabase)) {
-        std::fprintf(stderr, "server: %s\n", qPrintable(q.lastError().text()));
-        return {};
-    }
-    return server + " dbname=" + kDatabase;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -285,7 +266,8 @@ int main(int argc, char** argv) {
             seconds = std::clamp(args[i].toInt(), 1, 600);
     }
     QTemporaryDir dir;
-    const QString where = server.isEmpty() ? dir.filePath("office.db") : serverDatabase(server);
+    const QString where = server.isEmpty() ? dir.filePath("office.db")
+                                           : bench::freshServerDatabase(server, kDatabase);
     if (where.isEmpty()) return 2;
     int faults = 0;
     {
@@ -324,9 +306,6 @@ int main(int argc, char** argv) {
         }
         faults += check(dm, before, lines);
     }
-    if (!server.isEmpty()) {
-        QSqlQuery q(QSqlDatabase::database("wy_load_admin"));
-        q.exec("DROP DATABASE IF EXISTS " + kDatabase + " WITH (FORCE)");
-    }
+    if (!server.isEmpty()) bench::dropServerDatabase(server, kDatabase);
     return faults == 0 ? 0 : 1;
 }
