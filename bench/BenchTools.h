@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "db/TDm.h"
@@ -29,6 +30,22 @@ double timedMs(F&& f) {
     t.start();
     f();
     return msSince(t);
+}
+
+// The processor time this thread spent, in ms: on a machine shared with other builds the
+// wall-clock time of the same work varies several-fold, its processor time far less.
+inline double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// How much processor time f takes on this thread, in milliseconds.
+template <class F>
+double cpuTimedMs(F&& f) {
+    const double start = threadCpuMs();
+    f();
+    return threadCpuMs() - start;
 }
 
 // The whole number given as argument `index`, at least `least`; `fallback` when not given.

@@ -4,8 +4,9 @@
 // reports/ReportModes.h and reports/PaymentStatistics.h, reading the views as a stream and
 // building the shown texts) against the best hand-written statements for the same figures on
 // the base tables and the same indexes, read through SQLite's own prepare/bind/step with every
-// column of every row touched. Medians.
-//   build/bench/progress_bench [runs] [houses-fraction-percent]
+// column of every row touched. Medians of the processor time (a shared machine's wall-clock time
+// varies several-fold); the optional third argument runs only the reports whose name holds it.
+//   build/bench/progress_bench [runs] [houses-fraction-percent] [name-part]
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = bench::argOr(argc, argv, 1, 3, 1);
     const int percent = std::clamp(bench::argOr(argc, argv, 2, 100, 1), 1, 100);
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QTemporaryDir dir;
     TDm::Options o = bench::scratchFile(dir, "progress.db");
     o.durable = false;
@@ -160,7 +162,11 @@ int main(int argc, char** argv) {
            "FROM Tb_2_ZKJL Z JOIN Tb_FYXX F ON F.BH=Z.FYH LEFT JOIN Tb_SYS_KHXX K ON K.BH=F.YZBH "
            "AND F.YZBH>0 WHERE Z.ZKZT='有效' AND Z.ZKBZ8 BETWEEN 2026 AND 2026 AND Z.ZKLB=? AND "
            "Z.ZKYE>0 ORDER BY F.XQBH,F.LDXH,F.FYFX,F.FYBH,Z.XH",
-           {item}}}});
+           {item}}},
+         {viewStatement("Select FYH,FYBH,KHXM,FYMC,JZMJ,KHRZRQ,ZKLB,ZKJE,YFJE,ZKYE,ZKMC From "
+                        "Uvw_2_ZKJL",
+                        trackingWhere, " And (ZKLB=?) And (ZKYE>0) Order By XQBH,LDXH,FYFX,FYBH,XH",
+                        {item})}});
     cases.push_back(
         {"mode 10 by estate and building",
          [&](TDm& d) { return computeReport(d, byBuilding, {}, nullptr); },
@@ -230,15 +236,16 @@ int main(int argc, char** argv) {
     std::printf("%-46s %10s %10s %7s %10s %8s\n", "report", "report ms", "hand ms", "ratio",
                 "view ms", "rows");
     for (const Case& c : cases) {
+        if (!QString::fromUtf8(c.name).contains(only)) continue;
         std::vector<double> report, hand, view;
         int shown = 0, handRows = 0;
         for (int r = 0; r < runs; ++r) {
-            report.push_back(bench::timedMs([&] { shown = int(c.report(dm).rows.size()); }));
-            hand.push_back(bench::timedMs([&] {
+            report.push_back(bench::cpuTimedMs([&] { shown = int(c.report(dm).rows.size()); }));
+            hand.push_back(bench::cpuTimedMs([&] {
                 handRows = 0;
                 for (const Hand& h : c.hand) handRows += nativeRead(db, h);
             }));
-            view.push_back(bench::timedMs([&] {
+            view.push_back(bench::cpuTimedMs([&] {
                 for (const Hand& h : c.overView) nativeRead(db, h);
             }));
         }

@@ -94,9 +94,10 @@ public:
             case SQLITE_NULL:
                 return QVariant(QMetaType::fromType<QString>());
             default: {
-                const void* data = sqlite3_column_text16(s_, col);
-                return QString(static_cast<const QChar*>(data),
-                               sqlite3_column_bytes16(s_, col) / qsizetype(sizeof(QChar)));
+                // Stored as UTF-8: decoded once, straight into the string (asking the engine for
+                // UTF-16 would convert into a buffer of its own first and copy again).
+                const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(s_, col));
+                return QString::fromUtf8(data, sqlite3_column_bytes(s_, col));
             }
         }
     }

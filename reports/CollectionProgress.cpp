@@ -2,17 +2,27 @@
 
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
+#include "reports/PaymentLines.h"
 #include "reports/ReportModes.h"
 
 namespace wy {
+
+namespace {
+
+// "Select columns From <the receivables> rest": joined only to what the statement names.
+QString overReceivables(const QString& columns, const QString& rest) {
+    return "Select " + columns + " From " + receivables(columns + rest) + rest;
+}
+
+}  // namespace
 
 CategoryProgress categoryProgress(TDm& dm, const SqlCondition& where) {
     CategoryProgress p;
     p.total.category = QStringLiteral("合计:");
     dm.forEachRow(
-        "Select ZKLB,sumMoney(ZKJE),sumMoney(COALESCE(ZKBZ4,0)),sumMoney(YFJE),"
-        "sumMoney(ZKYE) From Uvw_2_ZKJL " +
-            where.text + " Group By ZKLB Order By ZKLB",
+        overReceivables(QStringLiteral("ZKLB,sumMoney(ZKJE),sumMoney(COALESCE(ZKBZ4,0)),"
+                                       "sumMoney(YFJE),sumMoney(ZKYE)"),
+                        where.text + " Group By ZKLB Order By ZKLB"),
         where.values, [&](const Row& r) {
             const ProgressFigures f{r.text(0), r.money(1), r.money(2), r.money(3), r.money(4)};
             p.categories << f;
@@ -48,9 +58,10 @@ void readRows(TDm& dm, ReportGrid& g, const QString& sql, const Binds& binds,
               const QList<int>& numbers) {
     dm.forEachRow(sql, binds, [&](const Row& r) {
         QStringList cells;
+        cells.reserve(r.size());
         for (int c = 0; c < r.size(); ++c)
             cells << (numbers.contains(c) ? plainNumber(r, c) : r.text(c));
-        g.rows << cells;
+        g.rows << std::move(cells);
         return true;
     });
 }
@@ -86,10 +97,11 @@ ReportGrid arrearsDetail(TDm& dm, const SqlCondition& where, const QString& cate
     g.column(QStringLiteral("摘  要"), 140);
     SqlCondition w = where;
     if (!category.isEmpty()) w.add(" And (ZKLB=?)", {category});
-    readRows(dm, g,
-             "Select FYH,FYBH,KHXM,FYMC,JZMJ,KHRZRQ,ZKLB,ZKJE,YFJE,ZKYE,ZKMC From Uvw_2_ZKJL " +
-                 w.text + " And (ZKYE>0) Order By XQBH,LDXH,FYFX,FYBH,XH",
-             w.values, {4, 7, 8, 9});
+    readRows(
+        dm, g,
+        overReceivables(QStringLiteral("FYH,FYBH,KHXM,FYMC,JZMJ,KHRZRQ,ZKLB,ZKJE,YFJE,ZKYE,ZKMC"),
+                        w.text + " And (ZKYE>0) Order By XQBH,LDXH,FYFX,FYBH,XH"),
+        w.values, {4, 7, 8, 9});
     return g;
 }
 
@@ -125,10 +137,9 @@ ReportGrid groupedProgress(TDm& dm, const ReportRequest& r, RowTicker& t) {
     QStringList values;
     for (const QString& c : columns) values << "COALESCE(" + c + ",'')";
     const QString list = values.join(',');
-    dm.forEachRow("Select " + list +
-                      ",sumMoney(COALESCE(ZKBZ4,0)),sumMoney(ZKJE),sumMoney(YFJE),"
-                      "sumMoney(ZKYE) From Uvw_2_ZKJL " +
-                      r.where.text + " Group By " + list + " Order By " + list,
+    dm.forEachRow(overReceivables(list + ",sumMoney(COALESCE(ZKBZ4,0)),sumMoney(ZKJE),"
+                                         "sumMoney(YFJE),sumMoney(ZKYE)",
+                                  r.where.text + " Group By " + list + " Order By " + list),
                   r.where.values, [&](const Row& s) {
                       const Money apportioned = s.money(n), due = s.money(n + 1);
                       const QVector<Money> f{due - apportioned, apportioned, due, s.money(n + 2),

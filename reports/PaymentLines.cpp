@@ -19,7 +19,8 @@ const QString kLineColumns = QStringLiteral(
     "C.JLH, C.XH, C.CNXH, C.FYH, C.DJH, C.SKRQ, C.JSR, C.HJJN, C.ZY, C.SZBZ, C.FKFS, C.YSQJ,"
     " C.YSJE, C.YFJE, C.QSJE, C.JNJE, C.QYSJE, C.KXMC, C.JLZT, C.YFK, C.CNBZ1, C.SKR, C.CNBZ2,"
     " C.CNBZ3, C.CNBZ4, C.CNBZ5, C.CNBZ6, C.RZRS, C.BCYJ");
-const QStringList kHouseColumns = {"YZBH", "FYBH", "FYMC", "JZMJ", "SYMJ", "FYFX",
+// The house's columns the views give; a receivable keeps its own owner (YZBH).
+const QStringList kHouseColumns = {"FYBH", "FYMC", "JZMJ", "SYMJ", "FYFX",
                                    "XQBH", "LDBH", "DYBH", "LDXH", "DYXH"};
 
 const Join kJoins[] = {
@@ -33,36 +34,60 @@ const Join kJoins[] = {
      ", G.XM"},
 };
 
+// The words of a statement; a qualified name (T.XQMC) is a column of a table the statement reads
+// itself, in a subquery, and not one of the lines'.
+QSet<QString> namesIn(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("(?<![.\\w])[A-Za-z_][A-Za-z0-9_]*"));
+    QSet<QString> named;
+    for (auto m = word.globalMatch(text); m.hasNext();) named.insert(m.next().captured().toUpper());
+    return named;
+}
+
+bool namesAny(const QSet<QString>& named, const QStringList& columns) {
+    for (const QString& c : columns)
+        if (named.contains(c)) return true;
+    return false;
+}
+
+// Adds the house of `houseOf` (the lines' house number) and what hangs off it, when named.
+void addHouse(const QSet<QString>& named, const QString& houseOf, const QStringList& houseColumns,
+              bool ofAHouse, QString& selected, QString& joins) {
+    bool house = ofAHouse || namesAny(named, houseColumns);
+    for (const Join& j : kJoins) house = house || namesAny(named, j.columns);
+    if (!house) return;
+    selected += ", F." + houseColumns.join(", F.");
+    joins += (ofAHouse ? QStringLiteral(" Join") : QStringLiteral(" Left Join")) +
+             " Tb_FYXX F On F.BH = " + houseOf;
+    for (const Join& j : kJoins)
+        if (namesAny(named, j.columns)) {
+            selected += QLatin1String(j.selected);
+            joins += QLatin1String(j.clause);
+        }
+}
+
 }  // namespace
 
-QString paymentLines(const QString& columnsNamed) {
-    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
-    QSet<QString> named;
-    for (auto m = word.globalMatch(columnsNamed); m.hasNext();)
-        named.insert(m.next().captured().toUpper());
+QString paymentLines(const QString& columnsNamed, bool ofAHouse) {
+    const QSet<QString> named = namesIn(columnsNamed);
     // The allocation, the receivable and its task are only in the view.
     for (const char* c : {"CNH", "ZKH", "HXJE", "XYFZ", "JSDJ", "SCDS", "BCDS", "ZKZT", "ZKBZ8",
                           "ZKLB", "RWBH", "ZKMC", "RWMC"})
         if (named.contains(QLatin1String(c))) return QStringLiteral("Uvw_2_CNJL");
-
-    const auto names = [&](const QStringList& columns) {
-        for (const QString& c : columns)
-            if (named.contains(c)) return true;
-        return false;
-    };
     QString selected = kLineColumns, joins;
-    bool house = names(kHouseColumns);
-    for (const Join& j : kJoins) house = house || names(j.columns);
-    if (house) {
-        selected += ", F." + kHouseColumns.join(", F.");
-        joins = QStringLiteral(" Left Join Tb_FYXX F On F.BH = C.FYH");
-        for (const Join& j : kJoins)
-            if (names(j.columns)) {
-                selected += QLatin1String(j.selected);
-                joins += QLatin1String(j.clause);
-            }
-    }
+    addHouse(named, QStringLiteral("C.FYH"), QStringList{"YZBH"} + kHouseColumns, ofAHouse,
+             selected, joins);
     return "(Select " + selected + " From Tb_2_CNJL C" + joins + ") V";
+}
+
+QString receivables(const QString& columnsNamed) {
+    const QSet<QString> named = namesIn(columnsNamed);
+    QString selected = QStringLiteral("Z.*"), joins;
+    addHouse(named, QStringLiteral("Z.FYH"), kHouseColumns, false, selected, joins);
+    if (named.contains(QStringLiteral("RWMC"))) {
+        selected += QLatin1String(", R.RWMC");
+        joins += QLatin1String(" Left Join Tb_2_SFRW R On R.BH = Z.RWBH");
+    }
+    return "(Select " + selected + " From Tb_2_ZKJL Z" + joins + ") V";
 }
 
 }  // namespace wy

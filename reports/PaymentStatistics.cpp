@@ -69,9 +69,21 @@ SqlCondition narrowed(const SqlCondition& where, const QString& item, const Peri
 }
 
 // "Select columns From <the lines> where tail": the lines joined only to what it names.
-QString statement(const QString& columns, const SqlCondition& where, const QString& tail) {
-    return "Select " + columns + " From " + paymentLines(columns + where.text + tail) + where.text +
-           tail;
+QString statement(const QString& columns, const SqlCondition& where, const QString& tail,
+                  bool ofAHouse = false) {
+    return "Select " + columns + " From " + paymentLines(columns + where.text + tail, ofAHouse) +
+           where.text + tail;
+}
+
+// The house's keys of a named estate or building: its houses are then found through the house
+// index, and the estate or building itself need not be joined to every line. A name is matched
+// exactly as XQMC=? or LDMC=? would match it.
+QString byKey(const QString& column) {
+    if (column == QLatin1String("XQMC"))
+        return QStringLiteral("XQBH In (Select A2.BH From Tb_SYS_AREA A2 Where A2.XQMC=?)");
+    if (column == QLatin1String("LDMC"))
+        return QStringLiteral("LDBH In (Select L2.BH From Tb_SYS_XQLD L2 Where L2.LDMC=?)");
+    return column + "=?";
 }
 
 // A missing value groups and sorts as an empty one on either engine.
@@ -181,17 +193,23 @@ ReportGrid paymentLineList(TDm& dm, const SqlCondition& where, const LinesChoice
         {"日  期", 90}, {"有效", 45},     {"备注", 120}};
     for (const auto& [caption, width] : columns) g.column(QString::fromUtf8(caption), width);
     SqlCondition w = narrowed(where, choice.item, choice.period);
+    // A value of the house (estate, building, house type) keeps only lines of a house: they are
+    // read from the chosen houses on, not from every line of the period.
+    bool ofAHouse = false;
     if (choice.values) {
-        // Plain equality where there is a value, so the engine can start from it (an estate's
-        // houses, not every line of the period).
+        // Plain equality where there is a value, so the engine can start from it.
         const QStringList byColumns = breakdownColumns(choice.by);
+        const bool houseValue = choice.by == Breakdown::HouseType ||
+                                choice.by == Breakdown::Building || choice.by == Breakdown::Estate;
         for (int i = 0; i < byColumns.size(); ++i) {
             const QString& c = byColumns[i];
             const QString value = choice.values->value(i);
-            if (value.isEmpty())
+            if (value.isEmpty()) {
                 w.add(" And (" + c + " IS NULL Or " + c + "='')");
-            else
-                w.add(" And (" + c + "=?)", {value});
+            } else {
+                w.add(" And (" + byKey(c) + ")", {value});
+                ofAHouse = ofAHouse || houseValue;
+            }
         }
     }
     const QString remark = choice.remarkWithPayment
@@ -200,7 +218,7 @@ ReportGrid paymentLineList(TDm& dm, const SqlCondition& where, const LinesChoice
     const QString order =
         choice.yearOrder ? QStringLiteral("SKRQ,XH,FYBH") : QStringLiteral("SKRQ,FYBH,XH");
     dm.forEachRow(statement("FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY,KXMC,JSR,SKRQ,JLZT," + remark, w,
-                            " Order By " + order),
+                            " Order By " + order, ofAHouse),
                   w.values, [&](const Row& r) {
                       const int row = g.addRow();
                       g.cell(0, row) = QString::number(row + 1);
@@ -212,7 +230,7 @@ ReportGrid paymentLineList(TDm& dm, const SqlCondition& where, const LinesChoice
     Money total;
     const SqlCondition valid = SqlCondition(w).add(kValid);
     dm.forEachRow(statement(QStringLiteral("KXMC,FYFX,sumMoney(JNJE)"), valid,
-                            QStringLiteral(" Group By KXMC,FYFX Order By KXMC,FYFX")),
+                            QStringLiteral(" Group By KXMC,FYFX Order By KXMC,FYFX"), ofAHouse),
                   valid.values, [&](const Row& r) {
                       g.cell(summary, g.addRow()) =
                           r.text(0) + "(" + r.text(1) + "):" + amountText(r.money(2));
