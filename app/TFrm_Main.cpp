@@ -162,6 +162,7 @@ TFrm_Main::TFrm_Main(Context& ctx)
     on(Btn_Exit, Event::Click, [this] { ExitByMenu(); });
     on(pgMain, Event::Change, [this] { pgMainChange(); });
     on(StrGrd_Report, Event::DblClick, [this] { StrGrd_ReportDblClick(); });
+    on(StrGrd_Report, Event::Enter, [this] { StrGrd_ReportDblClick(); });  // the keys' way
 
     // The menu. 【系统】, 〖收费〗 and 【帮助】 are shown; hidden items still run by dispatch.
     // The charging menu opens windows that change money, so each of its items first checks

@@ -25,10 +25,10 @@ void fillEstateBuildings(TDm& dm, const EstateScope& scope, Control& list) {
 void tickEstateWithBuildings(Control& list, int row) {
     if (!list.cell(kBuildingKey, row).isEmpty()) return;
     const bool on = list.rowChecked(row);
-    list.beginUpdate();
+    // Row by row, not as one update: an update is shown as a refill, which would lose the row a
+    // person stands on with the keys.
     for (int r = row + 1; r < list.rowCount() && !list.cell(kBuildingKey, r).isEmpty(); ++r)
         list.setRowChecked(r, on);
-    list.endUpdate();
 }
 
 }  // namespace wy

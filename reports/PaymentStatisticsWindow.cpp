@@ -45,15 +45,18 @@ PaymentStatisticsWindow::PaymentStatisticsWindow(Context& ctx, const QString& cl
     on(Btn_Close, Event::Click, [this] { Close(mrOk); });
     on(Pg_Control, Event::Change, [this] { Refresh(); });
     on(StrGrd_Data, Event::Select, [this](const EventArgs& a) { chooseItem(a.row); });
-    on(StrGrd_Data, Event::DblClick, [this] {
-        chooseItem(StrGrd_Data.row());
-        showTab(Breakdowns);
-    });
+    // Enter on a row is its double click, for a person at the keys.
+    for (Event e : {Event::DblClick, Event::Enter}) {
+        on(StrGrd_Data, e, [this] {
+            chooseItem(StrGrd_Data.row());
+            showTab(Breakdowns);
+        });
+        on(StrGrd_LookOne, e, [this] {
+            chooseValue(StrGrd_LookOne.row());
+            showTab(Lines);
+        });
+    }
     on(StrGrd_LookOne, Event::Select, [this](const EventArgs& a) { chooseValue(a.row); });
-    on(StrGrd_LookOne, Event::DblClick, [this] {
-        chooseValue(StrGrd_LookOne.row());
-        showTab(Lines);
-    });
     for (Control* r : breakdowns)
         on(*r, Event::Change, [this, r] {
             if (r->checked()) breakdownChanged(*r);

@@ -205,9 +205,8 @@ void QueryWizard::Lv_FYCheck(int row) {
 }
 
 void QueryWizard::Chk_AllClick() {
-    Lv_FY.beginUpdate();
+    // Row by row (shown together all the same): the list keeps the row a person stands on.
     for (int r = 0; r < Lv_FY.rowCount(); ++r) Lv_FY.setRowChecked(r, Chk_All.checked());
-    Lv_FY.endUpdate();
 }
 
 void QueryWizard::Btn_NextClick() {

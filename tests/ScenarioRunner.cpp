@@ -412,7 +412,18 @@ private:
         } else if (cmd == "key") {
             need(t, 3);
             Control& c = ctrl(t[1]);
-            if (t[2] != "tab" && t[2] != "enter") fail("key tab|enter");
+            if (t[2] == "space") {
+                if (real()) {
+                    view(c).key(Qt::Key_Space);
+                    return;
+                }
+                // The current row of a list with check boxes is ticked or unticked.
+                if (!c.checkBoxes() || c.row() < 0) return;
+                c.setRowChecked(c.row(), !c.rowChecked(c.row()));
+                fireOn(c, Event::Check, {c.row(), -1});
+                return;
+            }
+            if (t[2] != "tab" && t[2] != "enter") fail("key tab|enter|space");
             if (real()) {
                 view(c).key(t[2] == "tab" ? Qt::Key_Tab : Qt::Key_Return);
                 return;

@@ -16,7 +16,10 @@
 //                                            moves on to the next editable cell
 //   click Btn_Save | dblclick Lv_Data 2 | select Lv_Data 2 | enter Edt_X | header Lv_Data 3
 //   check Lv_Mod 1 true | page pgMain 2 | close
-//   (enter: the field's Enter handler, else the default button, else the next field)
+//   key Lv_FY space                          Space on a check list: ticks or unticks its
+//                                            current row, whichever of its cells is current
+//   (enter: the field's Enter handler, else the default button, else the next field; on a
+//   grid or list only its Enter handler, opening the current row)
 //   answer yes|no|ok|cancel | answer text "2025" | answer file "/path"
 //   clipboard "a\tb\n"                      what the clipboard holds (\t \n \r escapes)
 //   cancel job at 100                        the person cancels the next long job (shell().runJob)

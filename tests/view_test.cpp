@@ -103,3 +103,41 @@ TEST(Views, TheProgressMonitorShowsEveryColumnOfItsCategoryList) {
 
 }  // namespace
 }  // namespace wy::test
+
+#include <QTableView>
+
+namespace wy::test {
+namespace {
+
+// The classified statistics' totals and breakdown at the view's own size: the amount column,
+// designed 720 and 750 wide, ends inside its grid, so the right-aligned amounts are seen without
+// scrolling.
+TEST(Views, TheClassifiedStatisticsShowTheirAmounts) {
+    TestDb db(true);
+    TestShell shell;
+    Context ctx{db.dm(), shell, {}};
+    ctx.login.OperatorNo = kAdministrator;
+    auto w = createWindow("TFrm_5_AYReport", ctx);
+    ASSERT_TRUE(w);
+    w->setParams({{"Year", "2026"}});
+    w->style.maximized = false;
+    ui::WindowDialog dialog(*w);
+    w->beginShow();
+    dialog.show();
+    QApplication::processEvents();
+    Control& items = w->control("StrGrd_Data");
+    ASSERT_GT(items.rowCount(), 2);
+    items.setCurrent(1, 4);
+    w->fire("StrGrd_Data", Event::DblClick);
+    QApplication::processEvents();
+    ASSERT_EQ(w->control("Pg_Control").itemIndex(), 1);
+    for (const char* name : {"StrGrd_Data", "StrGrd_LookOne"}) {
+        auto* grid = dialog.findChild<QTableView*>(name);
+        ASSERT_TRUE(grid) << name;
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width())
+            << name << " in a dialog " << dialog.width() << " wide";
+    }
+}
+
+}  // namespace
+}  // namespace wy::test

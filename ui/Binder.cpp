@@ -94,6 +94,25 @@ bool isEnterKey(QEvent* event) {
     return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+// Space ticks or unticks the current row of a list with check boxes, whichever of its cells is
+// current: the box is in the first column only, where Qt alone would look for it.
+bool toggleCurrentRow(QAbstractItemView* view, const Control* c) {
+    const QModelIndex current = view->currentIndex();
+    if (!c || !c->checkBoxes() || !current.isValid()) return false;
+    const QModelIndex box = current.siblingAtColumn(0);
+    if (!(box.flags() & Qt::ItemIsUserCheckable) || !(box.flags() & Qt::ItemIsEnabled))
+        return false;
+    const bool on = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    view->model()->setData(box, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    return true;
+}
+
+bool isSpaceKey(QEvent* event) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    return k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier;
+}
+
 }  // namespace
 
 QModelIndex viewIndex(const QAbstractItemView* view, int row, int col) {
@@ -173,6 +192,9 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
                         window_.fire(c->name(), Event::DblClick, {c->row(), c->col()});
             break;
         case QEvent::KeyPress:
+            if (isSpaceKey(event))
+                if (auto* view = qobject_cast<QAbstractItemView*>(watched))
+                    if (toggleCurrentRow(view, controlOf(view))) return true;
             if (isEnterKey(event)) {
                 Control* c = controlOf(watched);
                 if (!c) break;
@@ -184,6 +206,13 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
                     case ControlKind::Radio:
                         window_.pressEnter(*c);
                         return true;
+                    case ControlKind::Grid:
+                    case ControlKind::ListView:
+                        // Only where the window does something with a row's Enter (opens it);
+                        // otherwise the list keeps its own (a grid's Enter moves down).
+                        if (window_.fire(c->name(), Event::Enter, {c->row(), c->col()}))
+                            return true;
+                        break;
                     default:
                         break;
                 }
