@@ -90,27 +90,19 @@ bool usesPrebuiltOffice(const TDm::Options& o) {
     return o.demoData && QFile::exists(kPrebuiltOffice);
 }
 
-// The copy is written in pieces of 64 KB: a single write of all 2.2 MB into the file system's
-// cache at times took this machine's kernel 20-60 ms of processor time while the login window
-// started (pieces of 256 KB and more too), pieces of 16-64 KB never more than 1 ms.
-constexpr qsizetype kCopyPiece = 64 * 1024;
-
 // Puts the pre-built office at `path` as a built file is put there: copied aside (readable by
 // its owner only), synced, then renamed, so a half-made file never takes the data file's name.
 // Opening it afterwards checks and upgrades it like any file.
 void copyPrebuiltOffice(const QString& path) {
     const QString temp = workFileName(path, "new");
-    // Stored uncompressed in the program (CMakeLists.txt), so the bytes are written straight
-    // from the program's own pages: unpacking them took the builder thread longer than the copy,
-    // on a machine whose other core is showing the login window.
+    // Stored uncompressed in the program (CMakeLists.txt), so the bytes are copied straight from
+    // the program's file: unpacking them took the builder thread longer than the copy, on a
+    // machine whose other core is showing the login window.
     const QByteArray bytes = QResource(kPrebuiltOffice).uncompressedData();
     QFile to(temp);
     bool copied = !bytes.isEmpty() && createOwnerOnlyFile(temp) &&
-                  to.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-    for (qsizetype at = 0; copied && at < bytes.size(); at += kCopyPiece) {
-        const qsizetype piece = std::min(kCopyPiece, bytes.size() - at);
-        copied = to.write(bytes.constData() + at, piece) == piece;
-    }
+                  to.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+                  writeProgramBytes(to.handle(), bytes);
     // On the disk before it takes its name: its bytes and its size are all a new file needs.
     copied = copied && ::fdatasync(to.handle()) == 0;
     to.close();
