@@ -11,7 +11,6 @@ WY_REGISTER_WINDOW(TFrm_1_QY);
 TFrm_1_QY::TFrm_1_QY(Context& ctx)
     : Window(ctx, "TFrm_1_QY", QStringLiteral("迁移到服务器")),
       Lb_Title(add(ControlKind::Label, "Lb_Title", QStringLiteral("§迁移到数据库服务器§"))),
-      lbServer(add(ControlKind::Label, "lbServer", QStringLiteral("数据库服务器:"))),
       edtServer(add(ControlKind::Edit, "edtServer", QStringLiteral("数据库服务器:"))),
       lbNote(add(ControlKind::Label, "lbNote",
                  QStringLiteral("把本机数据文件中的全部数据复制到服务器上一个空的数据库,"
@@ -68,7 +67,7 @@ void TFrm_1_QY::Btn_SaveClick() {
         return;
     }
     message(QStringLiteral("迁移完成:%1 张数据表,%2 条记录,行数和金额合计已逐表核对。\n"
-                           "以后请用 --server 连接该数据库。")
+                           "以后请在登录窗口的“连接设置”中选择该数据库服务器。")
                 .arg(moved.tables)
                 .arg(moved.rows));
 }

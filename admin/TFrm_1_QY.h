@@ -12,7 +12,6 @@ public:
     explicit TFrm_1_QY(Context& ctx);
 
     Control& Lb_Title;
-    Control& lbServer;
     Control& edtServer;
     Control& lbNote;
     Control& Btn_Save;

@@ -2,6 +2,7 @@
 // The files the program writes beside the data and at the places a person chooses: made
 // readable by their owner only (a data file or a backup holds the operators' passwords), and the
 // half-made files of a program that was stopped are removed later.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,12 @@ bool createOwnerOnlyFile(const QString& file);
 QString cannotCreateReason(const QString& file);
 // Takes the rights of everyone but the owner away from an existing file.
 void restrictToOwner(const QString& file);
+
+// Writes `bytes` to the open file `fd` (from its current position); false when it cannot.
+// Bytes that lie in the program's own file (an uncompressed resource) are copied by the system
+// from that file to `fd`, without passing through the program's memory; any others, or where
+// that is not possible, are written in pieces of 64 KB.
+bool writeProgramBytes(int fd, const QByteArray& bytes);
 
 // The name of a half-made file of this program: `file` + "." + what ("new", "restore", "part")
 // + this process's number. The number tells a later process whether its maker is gone.

@@ -95,14 +95,16 @@ bool usesPrebuiltOffice(const TDm::Options& o) {
 // Opening it afterwards checks and upgrades it like any file.
 void copyPrebuiltOffice(const QString& path) {
     const QString temp = workFileName(path, "new");
-    // Stored uncompressed in the program (CMakeLists.txt), so the bytes are written straight
-    // from the program's own pages: unpacking them took the builder thread longer than the copy,
-    // on a machine whose other core is showing the login window.
+    // Stored uncompressed in the program (CMakeLists.txt), so the bytes are copied straight from
+    // the program's file: unpacking them took the builder thread longer than the copy, on a
+    // machine whose other core is showing the login window.
     const QByteArray bytes = QResource(kPrebuiltOffice).uncompressedData();
     QFile to(temp);
-    const bool copied = !bytes.isEmpty() && createOwnerOnlyFile(temp) &&
-                        to.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                        to.write(bytes) == bytes.size() && to.flush() && ::fsync(to.handle()) == 0;
+    bool copied = !bytes.isEmpty() && createOwnerOnlyFile(temp) &&
+                  to.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+                  writeProgramBytes(to.handle(), bytes);
+    // On the disk before it takes its name: its bytes and its size are all a new file needs.
+    copied = copied && ::fdatasync(to.handle()) == 0;
     to.close();
     if (!copied) {
         QFile::remove(temp);

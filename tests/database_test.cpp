@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QResource>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -20,6 +21,11 @@ QByteArray fileHash(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+bool fileHolds(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
 }
 
 TDm::Options optionsFor(const QString& path, int busyMs = 15000) {
@@ -90,6 +96,9 @@ TEST(Database, ANewDemonstrationOfficeIsCopiedWholeOrNotAtAll) {
             TDm dm(o);
             EXPECT_TRUE(dm.createdNow());
             EXPECT_EQ(dm.schemaVersion(), TDm::latestSchemaVersion());
+            // Nothing written yet (the log takes changes): the file is the office byte for byte.
+            EXPECT_TRUE(
+                fileHolds(o.path, QResource(":/prebuilt/demo_office.db").uncompressedData()));
             EXPECT_GT(dm.integer("SELECT COUNT(*) FROM Tb_FYXX"), 0);
             EXPECT_EQ(dm.text("PRAGMA journal_mode"), "wal");
             // A copy of the office takes new keys after the demonstration's own.
@@ -110,6 +119,38 @@ TEST(Database, ANewDemonstrationOfficeIsCopiedWholeOrNotAtAll) {
         }
         EXPECT_FALSE(QFile::exists(blocked.path));
     }
+}
+
+// Bytes of the program's own file are copied from that file, others written from memory; either
+// way the file holds exactly them, after what it held before.
+TEST(Database, ProgramBytesAreWrittenWhole) {
+    QByteArray onHeap(200 * 1024 + 7, Qt::Uninitialized);  // pieces of 64 KB and a rest
+    for (qsizetype i = 0; i < onHeap.size(); ++i) onHeap[i] = char(i * 31 % 251);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"an uncompressed resource", QResource(":/prebuilt/demo_office.db").uncompressedData()},
+        {"bytes in memory", onHeap},
+        {"nothing", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("out"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        ASSERT_EQ(f.write("head"), 4);
+        EXPECT_TRUE(writeProgramBytes(f.handle(), c.bytes));
+        f.close();
+        EXPECT_TRUE(fileHolds(f.fileName(), "head" + c.bytes));
+    }
+    QTemporaryDir dir;
+    QFile readOnly(dir.filePath("ro"));
+    ASSERT_TRUE(readOnly.open(QIODevice::WriteOnly));
+    readOnly.close();
+    ASSERT_TRUE(readOnly.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(writeProgramBytes(readOnly.handle(), onHeap));
+    EXPECT_FALSE(writeProgramBytes(readOnly.handle(), cases[0].bytes));
 }
 
 TEST(Database, ADurableFileSyncsEveryCommit) {
