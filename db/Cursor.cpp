@@ -8,13 +8,19 @@ bool Cursor::textIs(int col, QStringView word) const {
     return text(col) == word;
 }
 
+const QString& PlainNumberText::operator()(qint64 units) {
+    if (!made_ || units_ != units) {
+        made_ = true;
+        units_ = units;
+        text_ = fixed::plainText(units);
+    }
+    return text_;
+}
+
 QString Cursor::plainNumber(int col) const {
     if (isNull(col)) return {};
-    const qint64 u = units(col);
-    if (size_t(col) >= lastNumbers_.size()) lastNumbers_.resize(size_t(col) + 1);
-    LastNumber& last = lastNumbers_[size_t(col)];
-    if (!last.read || last.units != u) last = {true, u, fixed::plainText(u)};
-    return last.text;
+    if (size_t(col) >= numberTexts_.size()) numberTexts_.resize(size_t(col) + 1);
+    return numberTexts_[size_t(col)](units(col));
 }
 
 QString realText(double d) {

@@ -11,6 +11,18 @@
 
 namespace wy {
 
+// The plain text of numbers shown one after another in one column ("98.5", "0"): a number equal
+// to the one before shares its string, so a long list makes each repeated text once.
+class PlainNumberText {
+public:
+    const QString& operator()(qint64 units);
+
+private:
+    bool made_ = false;
+    qint64 units_ = 0;
+    QString text_;
+};
+
 class Cursor {
 public:
     virtual ~Cursor() = default;
@@ -34,12 +46,7 @@ public:
     QString plainNumber(int col) const;
 
 private:
-    struct LastNumber {
-        bool read = false;
-        qint64 units = 0;
-        QString text;
-    };
-    mutable std::vector<LastNumber> lastNumbers_;
+    mutable std::vector<PlainNumberText> numberTexts_;  // per column
 };
 
 // How a stored value reads as text and as a whole number, for Row and the cursors alike.

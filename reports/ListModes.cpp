@@ -75,6 +75,7 @@ ReportGrid receivableList(TDm& dm, const ReportRequest& r, RowTicker& t) {
         g.column(QString::fromUtf8(c), 120);
     // Paid and void receivables are listed; only valid ones count in the totals.
     QVector<Money> totals(5);
+    PlainNumberText used, amountTexts[5];
     int n = 0;
     dm.forEachRecord(
         overReceivables(
@@ -91,10 +92,10 @@ ReportGrid receivableList(TDm& dm, const ReportRequest& r, RowTicker& t) {
             cells[4] = s.text(3);
             cells[5] = s.plainNumber(4);
             cells[6] = s.plainNumber(5);
-            cells[7] = (s.decimal(5) - s.decimal(4)).toSql();
+            cells[7] = used((s.decimal(5) - s.decimal(4)).units());
             cells[8] = s.plainNumber(6);
             const Money amounts[] = {due - apportioned, apportioned, due, s.money(9), s.money(10)};
-            for (int i = 0; i < 5; ++i) cells[9 + i] = amounts[i].toSql();
+            for (int i = 0; i < 5; ++i) cells[9 + i] = amountTexts[i](amounts[i].units());
             if (s.textIs(11, u"有效"))
                 for (int i = 0; i < 5; ++i) totals[i] += amounts[i];
             t.tick(g);
