@@ -50,8 +50,8 @@ ReportGrid arrearsByCategory(TDm& dm, const ReportRequest& r, RowTicker& t) {
             cells[1] = QString::number(row + 1);
             if (firstOfGroup) cells[2] = category;
             firstOfGroup = false;
-            for (int c = 2; c <= 6; ++c) cells[c + 1] = s.text(c);
-            cells[6] = s.plainNumber(5);
+            for (int c : {2, 3, 4, 6}) cells[c + 1] = s.text(c);
+            cells[6] = s.plainNumber(5);  // the area
             for (int c = 7; c <= 11; ++c) cells[c + 1] = s.plainNumber(c);
             t.tick(g);
             return true;
