@@ -72,9 +72,13 @@ public:
         if (rc != SQLITE_DONE) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db_));
         return rows;
     }
+    // The first column of the first row; the statement is reset after, as every read ends, so
+    // that it keeps no read transaction open.
     qint64 integer() {
         const int rc = sqlite3_step(s_);
-        return rc == SQLITE_ROW ? sqlite3_column_int64(s_, 0) : 0;
+        const qint64 v = rc == SQLITE_ROW ? sqlite3_column_int64(s_, 0) : 0;
+        sqlite3_reset(s_);
+        return v;
     }
 
 private:
