@@ -119,6 +119,36 @@ struct House {
     QByteArray number;
 };
 
+// Wall-clock time and this thread's processor time of one run, in ms: on a machine shared with
+// other builds the processor time of the same work varies far less.
+struct Took {
+    double wall = 0, cpu = 0;
+};
+
+template <class F>
+Took took(F&& f) {
+    const double cpu = bench::threadCpuMs();
+    QElapsedTimer t;
+    t.start();
+    f();
+    return {bench::msSince(t), bench::threadCpuMs() - cpu};
+}
+
+Took median(const std::vector<Took>& runs) {
+    std::vector<double> wall, cpu;
+    for (const Took& t : runs) {
+        wall.push_back(t.wall);
+        cpu.push_back(t.cpu);
+    }
+    return {bench::median(wall), bench::median(cpu)};
+}
+
+// A line of the result: `shown` and the ratio a ÷ b.
+void printRatio(const char* what, Took shown, Took a, Took b) {
+    std::printf("%-42s %7.3f ms (cpu %7.3f)   ratio %5.2f x (cpu %5.2f x)\n", what, shown.wall,
+                shown.cpu, a.wall / b.wall, a.cpu / b.cpu);
+}
+
 // One office made whole, with the counter window open on it as the administrator.
 class Office {
 public:
@@ -153,8 +183,8 @@ public:
     }
 
     // Enter on the house's number until the grid shows its open receivables.
-    double enter(const House& h) {
-        const double ms = bench::timedMs([&] {
+    Took enter(const House& h) {
+        const Took ms = took([&] {
             counter_->control("Edt_FH").setText(QString::fromUtf8(h.number));
             counter_->fire("Edt_FH", Event::Enter);
         });
@@ -165,12 +195,11 @@ public:
 
     // Every outstanding amount typed in 本次缴纳, then 保存 (answered Yes), which saves and shows
     // the payment as saved.
-    double save() {
+    Took save() {
         Control& grid = counter_->control("StrGrd_PJ");
         for (int row = 1; row < grid.rowCount(); ++row) grid.setCell(13, row, grid.cell(12, row));
         counter_->fire("StrGrd_PJ", Event::Change, {1, 13});
-        const double ms =
-            bench::timedMs([&] { counter_->fire("Btn_Save", Event::Click); });
+        const Took ms = took([&] { counter_->fire("Btn_Save", Event::Click); });
         if (counter_->control("Btn_Save").enabled()) std::fprintf(stderr, "not saved\n");
         return ms;
     }
@@ -247,11 +276,11 @@ int main(int argc, char** argv) {
         Native(db, kMeters).start().bind(1, h.key).run();
         Native(db, kOpenReceivables).start().bind(1, h.key).run();
     };
-    std::vector<double> enter, enterBare, enterFresh, save, saveBare, enterServer, saveServer;
+    std::vector<Took> enter, enterBare, enterFresh, save, saveBare, enterServer, saveServer;
     for (int r = 0; r < runs; ++r) {
         enter.push_back(file.enter(file.houseAt(r, 0)));
         const House& b = file.houseAt(r, 1);
-        enterBare.push_back(wy::bench::timedMs([&] {
+        enterBare.push_back(took([&] {
             maxReceipt.start().bind(1, monthFirst).bind(2, monthFirst + 9999).integer();
             maxPayment.start().integer();
             house.start().bind(1, b.number).run();
@@ -259,14 +288,14 @@ int main(int argc, char** argv) {
             if (open.start().bind(1, b.key).run() != kOpen) std::fprintf(stderr, "open?\n");
         }));
         enterFresh.push_back(
-            wy::bench::timedMs([&] { enterPreparedEachTime(file.houseAt(r + runs, 1)); }));
+            took([&] { enterPreparedEachTime(file.houseAt(r + runs, 1)); }));
         save.push_back(file.save());
 
         std::vector<qint64> keys;
         for (const Row& k :
              dm.rows("SELECT XH FROM Tb_2_ZKJL WHERE FYH=? AND ZKYE>0 ORDER BY XH", {b.key}))
             keys.push_back(k.integer(0));
-        saveBare.push_back(wy::bench::timedMs([&] {
+        saveBare.push_back(took([&] {
             Transaction t(dm);
             const qint64 jlh = maxLine.start().integer() + 1;
             const qint64 number = maxPayment.start().integer() + 1;
@@ -305,23 +334,22 @@ int main(int argc, char** argv) {
             saveServer.push_back(onServer->save());
         }
     }
-    const double e = bench::median(enter), eb = bench::median(enterBare),
-                 ef = bench::median(enterFresh), s = bench::median(save),
-                 sb = bench::median(saveBare);
-    std::printf("Enter on a house number to a filled grid  %8.2f ms\n", e);
-    std::printf("  bare indexed queries (yardstick)        %8.2f ms   ratio %5.2f x\n", eb, e / eb);
-    std::printf("  the same, prepared at each use          %8.2f ms   ratio %5.2f x\n", ef, e / ef);
-    std::printf("saving a 12-line payment                  %8.2f ms\n", s);
-    std::printf("  bare reads, updates, inserts (yardstick) %7.2f ms   ratio %5.2f x\n", sb,
-                s / sb);
+    const Took e = median(enter), s = median(save);
+    std::printf("Enter on a house number to a filled grid   %7.3f ms (cpu %7.3f)\n", e.wall, e.cpu);
+    const Took eb = median(enterBare), ef = median(enterFresh), sb = median(saveBare);
+    printRatio("  bare indexed queries (yardstick)", eb, e, eb);
+    printRatio("  the same, prepared at each use", ef, e, ef);
+    std::printf("saving a 12-line payment                   %7.3f ms (cpu %7.3f)\n", s.wall, s.cpu);
+    printRatio("  bare reads, updates, inserts (yardstick)", sb, s, sb);
     std::printf("(goal: within 2x)\n");
     if (onServer) {
-        const double es = bench::median(enterServer), ss = bench::median(saveServer);
-        std::printf("on the server, as a ratio to the same on the file:\n");
-        std::printf("  Enter on a house number                 %8.2f ms   ratio %5.2f x\n", es,
-                    es / e);
-        std::printf("  saving a 12-line payment                %8.2f ms   ratio %5.2f x\n", ss,
-                    ss / s);
+        // Wall-clock time only: the server's work is done in its own processes.
+        std::printf("on the server, as a ratio to the same on the file (wall-clock):\n");
+        const Took es = median(enterServer), ss = median(saveServer);
+        std::printf("  Enter on a house number                  %7.3f ms   ratio %5.2f x\n",
+                    es.wall, es.wall / e.wall);
+        std::printf("  saving a 12-line payment                 %7.3f ms   ratio %5.2f x\n",
+                    ss.wall, ss.wall / s.wall);
         onServer.reset();
         bench::dropServerDatabase(server, kDatabase);
     }
