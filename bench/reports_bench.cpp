@@ -5,6 +5,11 @@
 // (computeReport / financialLedger, reading as a stream) against the best hand-written
 // statement for the same figures on the same tables and indexes, read row by row. Medians.
 //   build/bench/reports_bench [runs] [houses-fraction-percent] [part of a report's name]
+//                             [--server "host=127.0.0.1 port=5432 user=… password=…"]
+// With --server the office made on the file is then moved onto a database of its own on that
+// server (wy_reports_bench, made again and dropped afterwards; the loopback server is meant) and
+// each report is timed on both, wall-clock (the server's work is another process's), the server
+// as a ratio to the file.
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -18,7 +23,9 @@
 
 #include "LargeCharges.h"
 #include "LargeRegister.h"
+#include "ServerDatabase.h"
 #include "bench/BenchTools.h"
+#include "db/MoveOffice.h"
 #include "db/TDm.h"
 #include "reports/FinancialLedger.h"
 #include "reports/ReportModes.h"
@@ -84,9 +91,18 @@ int readAll(wy::TDm& dm, const QString& sql) {
     return touched == -1 ? -1 : rows;  // keeps the reads
 }
 
+// One report as the result window computes it; the number of rows it shows.
+int computed(wy::TDm& dm, const wy::ReportRequest& request) {
+    wy::RowTicker ticker(nullptr);
+    const wy::ReportGrid g = request.mode == 0 ? wy::financialLedger(dm, request, ticker)
+                                               : wy::computeReport(dm, request, {}, nullptr);
+    return int(g.rows.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QString server = wy::bench::takeServerArgument(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     const int percent = argc > 2 ? std::clamp(atoi(argv[2]), 1, 100) : 100;
@@ -216,23 +232,19 @@ int main(int argc, char** argv) {
     // the report's wall-clock time is shown beside it.
     std::printf("%-42s %8s %10s %10s %7s %10s %7s %8s\n", "report", "wall ms", "report ms",
                 "native ms", "ratio", "driver ms", "ratio", "rows");
+    const auto wanted = [&](const Case& c) {
+        return std::any_of(only.begin(), only.end(), [&](const QString& part) {
+            return QString::fromUtf8(c.name).contains(part);
+        });
+    };
     for (const Case& c : cases) {
-        if (std::none_of(only.begin(), only.end(), [&](const QString& part) {
-                return QString::fromUtf8(c.name).contains(part);
-            }))
-            continue;
+        if (!wanted(c)) continue;
         std::vector<double> wall, report, hand, driver;
         int shown = 0, handRows = 0;
         for (int r = 0; r < runs; ++r) {
             double cpu = 0;
             wall.push_back(wy::bench::timedMs([&] {
-                cpu = cpuTimed([&] {
-                    wy::RowTicker ticker(nullptr);
-                    const wy::ReportGrid g = c.request.mode == 0
-                                                 ? wy::financialLedger(dm, c.request, ticker)
-                                                 : wy::computeReport(dm, c.request, {}, nullptr);
-                    shown = int(g.rows.size());
-                });
+                cpu = cpuTimed([&] { shown = computed(dm, c.request); });
             }));
             report.push_back(cpu);
             hand.push_back(cpuTimed([&] {
@@ -248,5 +260,37 @@ int main(int argc, char** argv) {
                     wy::bench::median(wall), a, b, a / b, d, a / d, shown);
         (void)handRows;
     }
-    return 0;
+    if (server.isEmpty()) return 0;
+
+    // The same office on the server, each report timed there and on the file (wall-clock).
+    const QString database = QStringLiteral("wy_reports_bench");
+    const QString connection = wy::bench::freshServerDatabase(server, database);
+    if (connection.isEmpty()) return 1;
+    int status = 0;
+    try {
+        const double moving = wy::bench::timedMs([&] { wy::moveOfficeToServer(dm, connection); });
+        std::printf("\nmoved to the server in %.0f ms\n", moving);
+        wy::TDm onServer(wy::bench::serverOptions(connection, false));
+        std::printf("%-42s %10s %10s %7s %8s\n", "report", "file ms", "server ms", "ratio",
+                    "rows");
+        for (const Case& c : cases) {
+            if (!wanted(c)) continue;
+            std::vector<double> file, there;
+            int shown = 0, shownThere = 0;
+            for (int r = 0; r < runs; ++r) {
+                file.push_back(wy::bench::timedMs([&] { shown = computed(dm, c.request); }));
+                there.push_back(
+                    wy::bench::timedMs([&] { shownThere = computed(onServer, c.request); }));
+            }
+            const double a = wy::bench::median(file), b = wy::bench::median(there);
+            std::printf("%-42s %10.0f %10.0f %7.2f %8d%s\n", c.name, a, b, b / a, shownThere,
+                        shown == shownThere ? "" : " (rows differ!)");
+            if (shown != shownThere) status = 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        status = 1;
+    }
+    wy::bench::dropServerDatabase(server, database);
+    return status;
 }

@@ -25,6 +25,11 @@ if ((${#missing[@]})); then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# Every object is compiled with a precompiled header, which ccache caches only when told that
+# the header's macros and times may be taken as they are (without this nearly every compile is
+# "uncacheable" and a build folder made again compiles everything again).
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+
 BUILD_DIR="${BUILD_DIR:-build}"
 BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
