@@ -57,49 +57,43 @@ void writeReceivable(TDm& dm, qint64 key, Money due, Money paid, Money outstandi
 
 }  // namespace
 
-qint64 NextPaymentNumber(TDm& dm) {
-    return dm.integer("Select COALESCE(Max(CNXH),0) From Tb_2_CNJL") + 1;
-}
-
-qint64 NextReceiptNumber(TDm& dm, const QDate& day) {
+PaymentNumbers NextPaymentNumbers(TDm& dm, const QDate& day) {
     // YFK is yyyyMM followed by four digits: the month's receipts are one range of the index.
     const qint64 first = (qint64(day.year()) * 100 + day.month()) * 10000;
-    const qint64 last =
-        dm.integer("Select COALESCE(Max(YFK),0) From Tb_2_CNJL Where YFK>=? And YFK<=?",
-                   {first, first + 9999});
+    const Row largest = dm.first(
+        "Select (Select COALESCE(Max(CNXH),0) From Tb_2_CNJL),"
+        "(Select COALESCE(Max(YFK),0) From Tb_2_CNJL Where YFK>=? And YFK<=?)",
+        {first, first + 9999});
+    const qint64 last = largest.integer(1);
     const qint64 serial = last == 0 ? 1 : last % 10000 + 1;
     if (serial > 9999) throw CounterError(QStringLiteral("本月的收据号码已经用完！"));
-    return first + serial;
+    return {largest.integer(0) + 1, first + serial};
 }
 
 QString paymentNumberText(qint64 number) {
     return QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
 }
 
-QVector<OpenReceivable> listOpenReceivables(TDm& dm, qint64 house, const SqlCondition& more) {
+QVector<OpenReceivable> listOpenReceivables(TDm& dm, qint64 house) {
     QVector<OpenReceivable> out;
-    Binds binds{house};
-    binds += more.values;
-    for (const Row& r :
-         dm.rows("Select Z.XH,F.FYBH,Z.ZKLB,Z.ZKJE,Z.YFJE,Z.ZKYE,Z.ZKMC,Z.YSRQ2,Z.SCDS,Z.BCDS,"
-                 "Z.ZKBZ4 From Tb_2_ZKJL Z Left Join Tb_FYXX F On F.BH=Z.FYH "
-                 "Where (Z.FYH=?) And (Z.ZKYE>0) And (Z.ZKBZ1=1)" +
-                     more.text + " Order By Z.XH",
-                 binds)) {
-        OpenReceivable o;
-        o.key = r.integer("XH");
-        o.houseNo = r.text("FYBH");
-        o.item = r.text("ZKLB");
-        o.summary = r.text("ZKMC");
-        o.periodEnd = r.text("YSRQ2").left(10);
-        o.due = r.money("ZKJE");
-        o.paid = r.money("YFJE");
-        o.outstanding = r.money("ZKYE");
-        o.apportioned = r.money("ZKBZ4");
-        o.previous = r.decimal("SCDS");
-        o.current = r.decimal("BCDS");
-        out.append(o);
-    }
+    dm.forEachRow(
+        "Select XH,ZKLB,ZKJE,YFJE,ZKYE,ZKMC,YSRQ2,SCDS,BCDS,ZKBZ4 From Tb_2_ZKJL "
+        "Where FYH=? And ZKYE>0 And ZKBZ1=1 Order By XH",
+        {house}, [&out](const Row& r) {
+            // By position, in the order selected: this runs for every person served.
+            OpenReceivable& o = out.emplace_back();
+            o.key = r.integer(0);
+            o.item = r.text(1);
+            o.due = r.money(2);
+            o.paid = r.money(3);
+            o.outstanding = r.money(4);
+            o.summary = r.text(5);
+            o.periodEnd = r.text(6).left(10);
+            o.previous = r.decimal(7);
+            o.current = r.decimal(8);
+            o.apportioned = r.money(9);
+            return true;
+        });
     return out;
 }
 
@@ -127,9 +121,10 @@ SavedPayment SavePayment(TDm& dm, const PaymentRequest& req, const PaymentHooks&
     qint64 lineKey = dm.reserveKeys("Tb_2_CNJL", int(lines.size()), "JLH");
     lockPayments(dm);
     SavedPayment saved;
-    saved.number = NextPaymentNumber(dm);
+    const PaymentNumbers numbers = NextPaymentNumbers(dm, req.day);
+    saved.number = numbers.payment;
     saved.numberText = paymentNumberText(saved.number);
-    saved.receipt = NextReceiptNumber(dm, req.day);
+    saved.receipt = numbers.receipt;
     saved.total = receiptTotal(lines);
     const QString day = req.day.toString("yyyy-MM-dd");
 

@@ -27,24 +27,27 @@ public:
 };
 
 // --- numbers
-// One more than the largest payment number (1 for none).
-qint64 NextPaymentNumber(TDm& dm);
-// The next receipt number of the month of `day`: yyyyMM followed by a four-digit serial, the
-// first of a month 0001; void lines count. Throws CounterError past 9999 in a month.
-qint64 NextReceiptNumber(TDm& dm, const QDate& day);
+struct PaymentNumbers {
+    qint64 payment = 0;  // one more than the largest payment number (1 for none)
+    // The next receipt number of the month of the payment's day: yyyyMM followed by a
+    // four-digit serial, the first of a month 0001; void lines count.
+    qint64 receipt = 0;
+};
+// The numbers the next payment of `day` gets, read in one statement. Throws CounterError past
+// receipt 9999 in a month.
+PaymentNumbers NextPaymentNumbers(TDm& dm, const QDate& day);
 // The payment number as shown and stored in DJH: at least five digits.
 QString paymentNumberText(qint64 number);
 
 // --- open receivables of a house, as the counter lists them
 struct OpenReceivable {
     qint64 key = 0;  // Tb_2_ZKJL.XH
-    QString houseNo, item, summary, periodEnd;
+    QString item, summary, periodEnd;
     Money due, paid, outstanding, apportioned;
     Decimal previous, current;
 };
-// Outstanding above 0 and counted (ZKBZ1=1), in key order; `more` narrows them further (the
-// receivable is Z, its house F).
-QVector<OpenReceivable> listOpenReceivables(TDm& dm, qint64 house, const SqlCondition& more = {});
+// Outstanding above 0 and counted (ZKBZ1=1), in key order.
+QVector<OpenReceivable> listOpenReceivables(TDm& dm, qint64 house);
 
 // --- saving
 struct PaymentLine {

@@ -145,6 +145,7 @@ bool TFrm_5_SFKP::Btn_NewClick() {
     resetGrid();
     setState(New);
     house_ = owner_ = 0;
+    houseNo_.clear();
     for (Control* c : {&Edt_FH, &Edt_YZXM, &Edt_MJ, &Dat_RZRQ, &Edt_SK, &Edt_ZL})
         c->setText(QString());
     Edt_SSHJ.setText("0.00");
@@ -153,14 +154,17 @@ bool TFrm_5_SFKP::Btn_NewClick() {
     latest_.clear();
     Cmb_CBLB.setItems({});
     categoryChosen();
+    const QString today = ctx().today();  // the clock read once: it costs as much as a lookup
     try {
         // Shown as a guide only: the numbers a payment gets are taken when it is saved.
-        Edt_YF.setText(QString::number(NextReceiptNumber(dm(), ctx().now().date())));
-        Edt_DJH.setText(paymentNumberText(NextPaymentNumber(dm())));
+        const PaymentNumbers next =
+            NextPaymentNumbers(dm(), QDate::fromString(today, Qt::ISODate));
+        Edt_YF.setText(QString::number(next.receipt));
+        Edt_DJH.setText(paymentNumberText(next.payment));
     } catch (const std::exception& e) {
         message(errorMessage(e));
     }
-    Dat_DJRQ.setText(ctx().today());
+    Dat_DJRQ.setText(today);
     updateAddButton();
     setFocus(Edt_FH);
     return true;
@@ -208,25 +212,26 @@ bool TFrm_5_SFKP::HouseLookup(const QString& column, const QString& value) {
     }
     const std::optional<int> chosen = pickHouse(shell(), rows);
     if (!chosen) return false;
+    // Read by position, in the order selected above.
     const Row& r = rows[*chosen];
-    Edt_FH.setText(r.text("FYBH"));
-    Edt_YZXM.setText(r.text("KHXM"));
-    Edt_MJ.setText(r.decimal("JZMJ").toString(2));
-    Dat_RZRQ.setText(r.text("RZRQ"));
+    Edt_FH.setText(r.text(1));
+    Edt_YZXM.setText(r.text(3));
+    Edt_MJ.setText(r.decimal(6).toString(2));
+    Dat_RZRQ.setText(r.text(7));
     Edt_JSR.setText(login().OperatorName);
     Cmb_SKR.setText(login().OperatorName);
-    Edt_SFMJ.setText(r.decimal("SYMJ").toString(2));
-    Edt_RZRS.setText(QString::number(r.integer("RZRS")));
-    house_ = r.integer("BH");
-    owner_ = r.integer("YZBH");
+    Edt_SFMJ.setText(r.decimal(8).toString(2));
+    Edt_RZRS.setText(QString::number(r.integer(9)));
+    house_ = r.integer(0);
+    houseNo_ = r.text(1);
+    owner_ = r.integer(2);
     latest_.clear();
     QStringList categories{QString()};
     for (const Row& m :
          dm().rows("Select FBLB,SCDS,ZXDS From Tb_2_FBXX Where FYBH=? Order By BH", {house_})) {
-        const Quantity latest =
-            m.decimal("ZXDS") > Quantity() ? m.decimal("ZXDS") : m.decimal("SCDS");
-        categories << m.text("FBLB");
-        latest_.insert(m.text("FBLB"), quantityText(latest));
+        const Quantity latest = m.decimal(2) > Quantity() ? m.decimal(2) : m.decimal(1);
+        categories << m.text(0);
+        latest_.insert(m.text(0), quantityText(latest));
     }
     Cmb_CBLB.setItems(categories);
     Cmb_CBLB.setItemIndex(0);
@@ -240,11 +245,12 @@ void TFrm_5_SFKP::listReceivables() {
     resetGrid();
     const QVector<OpenReceivable> open = listOpenReceivables(dm(), house_);
     if (!open.isEmpty()) StrGrd_PJ.setRowCount(1);
+    const QString house = QString::number(house_);
     int n = 0;
     for (const OpenReceivable& o : open) {
         const QString due = o.due.toString(), paid = o.paid.toString(),
                       out = o.outstanding.toString();
-        StrGrd_PJ.addRow({QString::number(house_), QString::number(o.key), o.houseNo,
+        StrGrd_PJ.addRow({house, QString::number(o.key), houseNo_,
                           QString::number(++n), o.item, o.summary, due, paid, out, o.periodEnd, due,
                           paid, out, QString(), QString(), quantityText(o.previous),
                           quantityText(o.current), o.apportioned.toString(),
@@ -380,6 +386,7 @@ void TFrm_5_SFKP::reopen(qint64 number) {
     Edt_RZRS.setText(h.text("RZRS"));
     Dat_DJRQ.setText(h.text("SKRQ").left(10));
     house_ = h.integer("FYH");
+    houseNo_ = h.text("FYBH");
     owner_ = h.integer("YZBH");
     StrGrd_PJ.beginUpdate();
     resetGrid();

@@ -112,6 +112,7 @@ private:
 
     State state_ = New;
     qint64 house_ = 0;
+    QString houseNo_;  // its number, shown on every line
     qint64 owner_ = 0;
     QVector<qint64> summaryKeys_;    // Tb_2_SFRW.BH per item of Cmb_ZXLB
     QStringList summaryItems_;       // their fee items

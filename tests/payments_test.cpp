@@ -197,7 +197,7 @@ TEST_F(Payments, PaymentElsewhereThatLeavesRoomAddsUp) {
 
 TEST_F(Payments, ReceiptSerialPerMonthCountsVoidLines) {
     const QDate dec(2026, 12, 11);
-    EXPECT_EQ(NextReceiptNumber(dm(), dec), 2026120001);
+    EXPECT_EQ(NextPaymentNumbers(dm(), dec).receipt, 2026120001);
     const SavedPayment a = SavePayment(dm(), request({line(dm(), 1, 1, "10")}, dec));
     EXPECT_EQ(a.receipt, 2026120001);
     VoidPayment(dm(), a.number);
@@ -205,7 +205,7 @@ TEST_F(Payments, ReceiptSerialPerMonthCountsVoidLines) {
     EXPECT_EQ(SavePayment(dm(), request({line(dm(), 1, 1, "10")}, QDate(2027, 1, 2))).receipt,
               2027010001);
     EXPECT_EQ(SavePayment(dm(), request({line(dm(), 1, 1, "10")}, dec)).receipt, 2026120003);
-    EXPECT_EQ(paymentNumberText(NextPaymentNumber(dm())), "00005");
+    EXPECT_EQ(paymentNumberText(NextPaymentNumbers(dm(), dec).payment), "00005");
     EXPECT_EQ(paymentNumberText(123456), "123456");
 }
 
