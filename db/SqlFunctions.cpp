@@ -6,11 +6,7 @@
 
 namespace wy {
 
-namespace {
-
-// A stored value in ten-thousandths: a NUMERIC column holds an integer, the binary floating
-// value nearest the decimal (rounded back to four places here) or, for text, the text.
-qint64 unitsArg(sqlite3_value* v) {
+qint64 storedUnits(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
             return fixed::fromVariant(QVariant(qint64(sqlite3_value_int64(v))));
@@ -20,13 +16,16 @@ qint64 unitsArg(sqlite3_value* v) {
             return 0;
         default:
             return fixed::parseStored(
-                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v))))
+                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                         sqlite3_value_bytes(v)))
                 .value_or(0);
     }
 }
 
+namespace {
+
 Money moneyArg(sqlite3_value* v) {
-    return Money::fromUnits(unitsArg(v));
+    return Money::fromUnits(storedUnits(v));
 }
 
 // castMoney(amount): the amount in Chinese capital numerals, for receipts.
@@ -53,7 +52,7 @@ void sumMoneyStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
     auto* total = static_cast<MoneyTotal*>(sqlite3_aggregate_context(ctx, sizeof(MoneyTotal)));
     if (!total || total->overflow) return;
     try {
-        total->units = fixed::add(total->units, unitsArg(argv[0]));
+        total->units = fixed::add(total->units, storedUnits(argv[0]));
     } catch (const std::exception&) {  // never let an exception cross the C library
         total->overflow = true;
     }

@@ -6,6 +6,11 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "db/SqlFunctions.h"
 
 namespace wy {
 
@@ -26,15 +31,25 @@ public:
     bool run(const Binds& binds) override {
         if (!prepared_) {
             // Unprepared: no values to bind (a schema statement, a script's statement).
+            count_ = -1;
             if (binds.isEmpty()) return query_.exec(sql_);
             if (!query_.prepare(sql_)) return false;
             prepared_ = true;
         }
         for (int i = 0; i < binds.size(); ++i) query_.bindValue(i, binds[i]);
+        count_ = -1;
         return query_.exec();
     }
     bool next() override { return query_.next(); }
     QVariant value(int col) const override { return query_.value(col); }
+    int columnCount() const override {
+        if (count_ < 0) count_ = query_.record().count();
+        return count_;
+    }
+    bool isNull(int col) const override { return query_.isNull(col); }
+    QString text(int col) const override { return storedText(query_.value(col)).trimmed(); }
+    qint64 integer(int col) const override { return storedInteger(query_.value(col)); }
+    qint64 units(int col) const override { return fixed::fromVariant(query_.value(col)); }
     std::shared_ptr<const QStringList> columns() override {
         const QSqlRecord rec = query_.record();
         auto names = std::make_shared<QStringList>();
@@ -50,6 +65,7 @@ private:
     QSqlQuery query_;
     QString sql_;
     bool prepared_ = false;
+    mutable int count_ = -1;  // the result's columns, once asked
 };
 
 // SQLite's own statement, bound and read the way Qt's driver binds and reads values, so a row
@@ -96,11 +112,45 @@ public:
             default: {
                 // Stored as UTF-8: decoded once, straight into the string (asking the engine for
                 // UTF-16 would convert into a buffer of its own first and copy again).
-                const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(s_, col));
-                return QString::fromUtf8(data, sqlite3_column_bytes(s_, col));
+                return utf8(col).toString();
             }
         }
     }
+    int columnCount() const override { return sqlite3_column_count(s_); }
+    bool isNull(int col) const override { return sqlite3_column_type(s_, col) == SQLITE_NULL; }
+    QString text(int col) const override {
+        switch (sqlite3_column_type(s_, col)) {
+            case SQLITE_TEXT:
+                return sharedText(col, utf8(col));
+            case SQLITE_INTEGER:
+                return QString::number(qint64(sqlite3_column_int64(s_, col)));
+            case SQLITE_FLOAT:
+                return realText(sqlite3_column_double(s_, col));
+            case SQLITE_NULL:
+                return {};
+            default:
+                return storedText(value(col)).trimmed();
+        }
+    }
+    bool textIs(int col, QStringView word) const override {
+        if (sqlite3_column_type(s_, col) != SQLITE_TEXT) return Cursor::textIs(col, word);
+        const QUtf8StringView t = utf8(col);
+        // Equal as stored; a text that differs may still be the word with blanks around it.
+        return QAnyStringView::equal(t, word) ||
+               (!t.isEmpty() && (isBlankEnd(t.front()) || isBlankEnd(t.back())) &&
+                Cursor::textIs(col, word));
+    }
+    qint64 integer(int col) const override {
+        switch (sqlite3_column_type(s_, col)) {
+            case SQLITE_INTEGER:
+                return sqlite3_column_int64(s_, col);
+            case SQLITE_NULL:
+                return 0;
+            default:
+                return storedInteger(value(col));
+        }
+    }
+    qint64 units(int col) const override { return storedUnits(sqlite3_column_value(s_, col)); }
     std::shared_ptr<const QStringList> columns() override {
         // The engine may have prepared the statement again, with other columns.
         const int prepared = sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -124,6 +174,25 @@ public:
     }
 
 private:
+    // The column's text as stored (UTF-8), valid until the next step.
+    QUtf8StringView utf8(int col) const {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(s_, col));
+        return QUtf8StringView(data, sqlite3_column_bytes(s_, col));
+    }
+    // A large report repeats a house's number, name and owner on each of its records: a text
+    // with the same bytes as the one read last from its column shares that one's string.
+    QString sharedText(int col, QUtf8StringView t) const {
+        if (size_t(col) >= lastTexts_.size()) lastTexts_.resize(size_t(col) + 1);
+        auto& [bytes, text] = lastTexts_[size_t(col)];
+        if (bytes.size() != size_t(t.size()) || std::memcmp(bytes.data(), t.data(), bytes.size())) {
+            bytes.assign(t.data(), size_t(t.size()));
+            text = t.toString().trimmed();
+        }
+        return text;
+    }
+    // A byte a text with blanks at that end may have there: an ASCII blank or part of a
+    // multi-byte character (the ideographic space, a no-break space).
+    static bool isBlankEnd(char c) { return uchar(c) <= ' ' || uchar(c) >= 0x80; }
     bool bind(int i, const QVariant& v) {
         if (v.isNull()) return sqlite3_bind_null(s_, i) == SQLITE_OK;
         switch (v.typeId()) {
@@ -167,6 +236,7 @@ private:
     QString error_;
     std::shared_ptr<const QStringList> names_;
     int namesPrepared_ = 0;
+    mutable std::vector<std::pair<std::string, QString>> lastTexts_;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <list>
 #include <memory>
 
+#include "db/Cursor.h"
 #include "db/TDm.h"
 
 struct sqlite3;
@@ -23,10 +24,10 @@ struct sqlite3_stmt;
 
 namespace wy {
 
-// One statement: run with values, then read row by row.
-class Statement {
+// One statement: run with values, then read row by row, each value as a QVariant (a Row) or by
+// type where it stands (the Cursor).
+class Statement : public Cursor {
 public:
-    virtual ~Statement() = default;
     // Binds the values in order and runs the statement up to its first row. False on an error.
     virtual bool run(const Binds& binds) = 0;
     virtual bool next() = 0;

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "db/Cursor.h"
 #include "db/DataFiles.h"
 #include "db/EngineErrors.h"
 #include "db/ServerConnection.h"
@@ -130,18 +131,7 @@ int Row::indexOf(const QString& column) const {
 }
 
 QString Row::raw(int col) const {
-    QVariant v = value(col);
-    if (v.isNull()) return {};
-    // A comparison or EXISTS read as SQLite gives it: the server's true and false are 1 and 0.
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    if (v.typeId() == QMetaType::Double) {
-        double d = v.toDouble();
-        if (std::abs(d - std::round(d)) < 1e-9 && std::abs(d) < 1e15)
-            return QString::number(qint64(std::llround(d)));
-        return QString::number(d, 'g', 15);
-    }
-    return v.toString();
+    return storedText(value(col));
 }
 
 QString Row::text(int col) const {
@@ -149,13 +139,7 @@ QString Row::text(int col) const {
 }
 
 qint64 Row::integer(int col) const {
-    QVariant v = value(col);
-    if (v.isNull()) return 0;
-    bool ok = false;
-    qint64 i = v.toLongLong(&ok);
-    if (ok) return i;
-    // "3.0" or a stored REAL: the whole part.
-    return Decimal::fromVariant(v).units() / Decimal::kScale;
+    return storedInteger(value(col));
 }
 
 QString sqlQuote(const QString& text) {
@@ -641,6 +625,14 @@ void TDm::forEachRow(const QString& sql, const Binds& binds,
         for (int i = 0; i < count; ++i) values[i] = s->value(i);
         if (!perRow(Row(std::move(values), names))) return;
     }
+    if (!s->error().isEmpty()) fail(s->error());
+}
+
+void TDm::forEachRecord(const QString& sql, const Binds& binds,
+                        const std::function<bool(const Cursor&)>& perRecord) {
+    CachedStatement s = prepared(sql, binds);
+    while (s->next())
+        if (!perRecord(*s)) return;
     if (!s->error().isEmpty()) fail(s->error());
 }
 

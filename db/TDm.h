@@ -21,6 +21,7 @@ namespace wy {
 
 class StatementCache;
 class CachedStatement;
+class Cursor;
 
 class DbError : public std::runtime_error {
 public:
@@ -143,6 +144,11 @@ public:
     // while this runs; run no other statement on this connection from inside `perRow`.
     void forEachRow(const QString& sql, const Binds& binds,
                     const std::function<bool(const Row&)>& perRow);
+    // The same for a large result read by column where it stands (db/Cursor.h): the cursor
+    // reads a record's integers, exact amounts and texts without a Row or a QVariant per value;
+    // reports read their records so. Valid only during the call, like the row above.
+    void forEachRecord(const QString& sql, const Binds& binds,
+                       const std::function<bool(const Cursor&)>& perRecord);
     // The first row, or an empty row (every column reads NULL) when there is none.
     Row first(const QString& sql, const Binds& binds = {});
     bool exists(const QString& sql, const Binds& binds = {});

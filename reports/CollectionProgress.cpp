@@ -1,5 +1,6 @@
 #include "reports/CollectionProgress.h"
 
+#include "db/Cursor.h"
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
 #include "reports/PaymentLines.h"
@@ -7,23 +8,14 @@
 
 namespace wy {
 
-namespace {
-
-// "Select columns From <the receivables> rest": joined only to what the statement names.
-QString overReceivables(const QString& columns, const QString& rest) {
-    return "Select " + columns + " From " + receivables(columns + rest) + rest;
-}
-
-}  // namespace
-
 CategoryProgress categoryProgress(TDm& dm, const SqlCondition& where) {
     CategoryProgress p;
     p.total.category = QStringLiteral("合计:");
-    dm.forEachRow(
+    dm.forEachRecord(
         overReceivables(QStringLiteral("ZKLB,sumMoney(ZKJE),sumMoney(COALESCE(ZKBZ4,0)),"
                                        "sumMoney(YFJE),sumMoney(ZKYE)"),
                         where.text + " Group By ZKLB Order By ZKLB"),
-        where.values, [&](const Row& r) {
+        where.values, [&](const Cursor& r) {
             const ProgressFigures f{r.text(0), r.money(1), r.money(2), r.money(3), r.money(4)};
             p.categories << f;
             p.total.due += f.due;
@@ -56,11 +48,11 @@ void houseColumns(ReportGrid& g, int nameWidth) {
 // Each record as it is: texts trimmed, numbers (the columns in `numbers`) in their plain form.
 void readRows(TDm& dm, ReportGrid& g, const QString& sql, const Binds& binds,
               const QList<int>& numbers) {
-    dm.forEachRow(sql, binds, [&](const Row& r) {
+    dm.forEachRecord(sql, binds, [&](const Cursor& r) {
         QStringList cells;
-        cells.reserve(r.size());
-        for (int c = 0; c < r.size(); ++c)
-            cells << (numbers.contains(c) ? plainNumber(r, c) : r.text(c));
+        cells.reserve(r.columnCount());
+        for (int c = 0; c < r.columnCount(); ++c)
+            cells << (numbers.contains(c) ? r.plainNumber(c) : r.text(c));
         g.rows << std::move(cells);
         return true;
     });
@@ -137,20 +129,20 @@ ReportGrid groupedProgress(TDm& dm, const ReportRequest& r, RowTicker& t) {
     QStringList values;
     for (const QString& c : columns) values << "COALESCE(" + c + ",'')";
     const QString list = values.join(',');
-    dm.forEachRow(overReceivables(list + ",sumMoney(COALESCE(ZKBZ4,0)),sumMoney(ZKJE),"
-                                         "sumMoney(YFJE),sumMoney(ZKYE)",
-                                  r.where.text + " Group By " + list + " Order By " + list),
-                  r.where.values, [&](const Row& s) {
-                      const Money apportioned = s.money(n), due = s.money(n + 1);
-                      const QVector<Money> f{due - apportioned, apportioned, due, s.money(n + 2),
-                                             s.money(n + 3)};
-                      groups.record(s.text(0), f);
-                      const int row = g.addRow();
-                      for (int c = 1; c < n; ++c) g.cell(c + 1, row) = s.text(c);
-                      writeFigures(row, f);
-                      t.tick();
-                      return true;
-                  });
+    dm.forEachRecord(overReceivables(list + ",sumMoney(COALESCE(ZKBZ4,0)),sumMoney(ZKJE),"
+                                            "sumMoney(YFJE),sumMoney(ZKYE)",
+                                     r.where.text + " Group By " + list + " Order By " + list),
+                     r.where.values, [&](const Cursor& s) {
+                         const Money apportioned = s.money(n), due = s.money(n + 1);
+                         const QVector<Money> f{due - apportioned, apportioned, due, s.money(n + 2),
+                                                s.money(n + 3)};
+                         groups.record(s.text(0), f);
+                         const int row = g.addRow();
+                         for (int c = 1; c < n; ++c) g.cell(c + 1, row) = s.text(c);
+                         writeFigures(row, f);
+                         t.tick();
+                         return true;
+                     });
     groups.finish();
     g.addRow();
     const int total = g.addRow();

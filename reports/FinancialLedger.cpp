@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include "db/Cursor.h"
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
 #include "reports/PaymentLines.h"
@@ -45,7 +46,6 @@ ReportGrid financialLedger(TDm& dm, const ReportRequest& r, RowTicker& t) {
     const QString group = ledgerGroupColumn(r.ledgerOrder);
     const QString shown = group.isEmpty() ? QStringLiteral("KXMC") : group;
     const QString order = group.isEmpty() ? QString() : group + ",";
-    const auto valid = [](const Row& s) { return s.text(10) == QStringLiteral("有效"); };
 
     GroupedSubtotals groups(
         1,
@@ -64,29 +64,31 @@ ReportGrid financialLedger(TDm& dm, const ReportRequest& r, RowTicker& t) {
     const QString columns =
         "FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY," + shown + ",JSR,SKRQ,JLZT,CNBZ2,FYFX";
     const QString tail = r.where.text + " Order by " + order + "SKRQ,FYBH,JLH";
-    dm.forEachRow("Select " + columns + " From " + paymentLines(columns + tail) + tail,
-                  r.where.values, [&](const Row& s) {
-                      const Money paid = valid(s) ? s.money(5) : Money();
-                      groups.record(s.text(7), {paid});
-                      if (valid(s)) byType[{s.text(7), s.text(12)}] += paid;
-                      const int row = g.addRow();
-                      QStringList& cells = g.rows[row];
-                      cells[No] = QString::number(++n);
-                      cells[House] = s.text(0);
-                      cells[Owner] = s.text(1);
-                      cells[Area] = plainNumber(s, 2);
-                      cells[MoveIn] = s.text(3);
-                      cells[Receipt] = s.text(4);
-                      cells[Amount] = plainNumber(s, 5);
-                      cells[Summary] = s.text(6);
-                      cells[Item] = s.text(7);
-                      cells[Cashier] = s.text(8);
-                      cells[Date] = s.text(9);
-                      cells[State] = s.text(10);
-                      cells[Remark] = s.text(11);
-                      t.tick(g);
-                      return true;
-                  });
+    dm.forEachRecord("Select " + columns + " From " + paymentLines(columns + tail) + tail,
+                     r.where.values, [&](const Cursor& s) {
+                         const bool valid = s.textIs(10, u"有效");
+                         const Money paid = valid ? s.money(5) : Money();
+                         const QString group = s.text(7);
+                         groups.record(group, {paid});
+                         if (valid) byType[{group, s.text(12)}] += paid;
+                         const int row = g.addRow();
+                         QStringList& cells = g.rows[row];
+                         cells[No] = QString::number(++n);
+                         cells[House] = s.text(0);
+                         cells[Owner] = s.text(1);
+                         cells[Area] = s.plainNumber(2);
+                         cells[MoveIn] = s.text(3);
+                         cells[Receipt] = s.text(4);
+                         cells[Amount] = s.plainNumber(5);
+                         cells[Summary] = s.text(6);
+                         cells[Item] = group;
+                         cells[Cashier] = s.text(8);
+                         cells[Date] = s.text(9);
+                         cells[State] = s.text(10);
+                         cells[Remark] = s.text(11);
+                         t.tick(g);
+                         return true;
+                     });
     groups.finish();
     g.addRow();
     for (auto i = byType.constBegin(); i != byType.constEnd(); ++i) {

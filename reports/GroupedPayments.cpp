@@ -3,8 +3,10 @@
 // grouped statement, looked up by the group's values (an empty value and NULL are one group).
 #include <QHash>
 
+#include "db/Cursor.h"
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
+#include "reports/PaymentLines.h"
 #include "reports/ReportModes.h"
 
 namespace wy {
@@ -31,12 +33,10 @@ ReportGrid groupedPayments(TDm& dm, const ReportRequest& r, const SqlCondition& 
 
     // The receivable figures of every group (valid receivables, the operator's estates).
     QHash<QString, QVector<Money>> due;
-    dm.forEachRow(
-        "Select " + list +
-            ",sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) From Uvw_2_ZKJL "
-            "Where (FYH<>0) And (ZKZT='有效')" +
-            scope.text + " Group By " + list,
-        scope.values, [&](const Row& s) {
+    dm.forEachRecord(
+        overReceivables(list + ",sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE)",
+                        " Where (FYH<>0) And (ZKZT='有效')" + scope.text + " Group By " + list),
+        scope.values, [&](const Cursor& s) {
             QStringList key;
             for (int i = 0; i < n; ++i) key << s.text(i);
             due.insert(key.join(QChar(0x1f)), {s.money(n), s.money(n + 1), s.money(n + 2)});
@@ -61,26 +61,26 @@ ReportGrid groupedPayments(TDm& dm, const ReportRequest& r, const SqlCondition& 
             if (n >= 2 && sub[3] > Money()) subtotalRow(QStringLiteral("  ￥小计"), sub);
         });
     int details = 0;
-    dm.forEachRow("Select " + list + ",sumMoney(JNJE) From Uvw_2_CNJL " + r.where.text +
-                      " And (JLZT='有效') Group By " + list + " Order by " + list,
-                  r.where.values, [&](const Row& s) {
-                      QStringList key;
-                      for (int i = 0; i < n; ++i) key << s.text(i);
-                      const auto found = due.constFind(key.join(QChar(0x1f)));
-                      const QVector<Money> figures =
-                          found == due.constEnd() ? QVector<Money>(3) : *found;
-                      groups.record(key[0], figures + QVector<Money>{s.money(n)});
-                      const int row = g.addRow();
-                      g.cell(0, row) = QString::number(++details);
-                      if (n == 1) g.cell(1, row) = key[0];
-                      for (int i = 1; i < n; ++i) g.cell(1 + i, row) = key[i];
-                      for (int i = 0; i < 3; ++i)
-                          g.cell(C - 4 + i, row) = found == due.constEnd() ? QStringLiteral("0")
-                                                                           : amountText(figures[i]);
-                      g.cell(C - 1, row) = amountText(s.money(n));
-                      t.tick();
-                      return true;
-                  });
+    dm.forEachRecord(
+        "Select " + list + ",sumMoney(JNJE) From Uvw_2_CNJL " + r.where.text +
+            " And (JLZT='有效') Group By " + list + " Order by " + list,
+        r.where.values, [&](const Cursor& s) {
+            QStringList key;
+            for (int i = 0; i < n; ++i) key << s.text(i);
+            const auto found = due.constFind(key.join(QChar(0x1f)));
+            const QVector<Money> figures = found == due.constEnd() ? QVector<Money>(3) : *found;
+            groups.record(key[0], figures + QVector<Money>{s.money(n)});
+            const int row = g.addRow();
+            g.cell(0, row) = QString::number(++details);
+            if (n == 1) g.cell(1, row) = key[0];
+            for (int i = 1; i < n; ++i) g.cell(1 + i, row) = key[i];
+            for (int i = 0; i < 3; ++i)
+                g.cell(C - 4 + i, row) =
+                    found == due.constEnd() ? QStringLiteral("0") : amountText(figures[i]);
+            g.cell(C - 1, row) = amountText(s.money(n));
+            t.tick();
+            return true;
+        });
     groups.finish();
     g.addRow();
     subtotalRow(QStringLiteral("  ∑合计"), groups.totals());

@@ -2,8 +2,10 @@
 // (mode 5), owners' receivables (mode 7), prepayment offsets (mode 2) and prepayments (mode 3).
 #include <QSet>
 
+#include "db/Cursor.h"
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
+#include "reports/PaymentLines.h"
 #include "reports/ReportModes.h"
 
 namespace wy {
@@ -35,20 +37,22 @@ ReportGrid arrearsByCategory(TDm& dm, const ReportRequest& r, RowTicker& t) {
             g.cell(9, row) = QStringLiteral("  小计:");
             put(g, row, 10, sub.mid(2));
         });
-    dm.forEachRow(
-        "Select FYH,ZKLB,XQMC,FYBH,KHXM,JZMJ,ZKMC,ZKBZ4,ZKBZ5,ZKJE,YFJE,ZKYE From Uvw_2_ZKJL " +
-            r.where.text + " Order By ZKLB,XQBH,LDBH,FYFX,DYXH,LENGTH(FYBH),FYBH,XH",
-        r.where.values, [&](const Row& s) {
-            groups.record(s.text(1),
-                          {s.money(7), s.money(8), s.money(9), s.money(10), s.money(11)});
+    dm.forEachRecord(
+        overReceivables(
+            QStringLiteral("FYH,ZKLB,XQMC,FYBH,KHXM,JZMJ,ZKMC,ZKBZ4,ZKBZ5,ZKJE,YFJE,ZKYE"),
+            r.where.text + " Order By ZKLB,XQBH,LDBH,FYFX,DYXH,LENGTH(FYBH),FYBH,XH"),
+        r.where.values, [&](const Cursor& s) {
+            const QString category = s.text(1);
+            groups.record(category, {s.money(7), s.money(8), s.money(9), s.money(10), s.money(11)});
             const int row = g.addRow();
-            g.cell(0, row) = s.text(0);
-            g.cell(1, row) = QString::number(row + 1);
-            if (firstOfGroup) g.cell(2, row) = s.text(1);
+            QStringList& cells = g.rows[row];
+            cells[0] = s.text(0);
+            cells[1] = QString::number(row + 1);
+            if (firstOfGroup) cells[2] = category;
             firstOfGroup = false;
-            for (int c = 2; c <= 6; ++c) g.cell(c + 1, row) = s.text(c);
-            g.cell(6, row) = plainNumber(s, 5);
-            for (int c = 7; c <= 11; ++c) g.cell(c + 1, row) = plainNumber(s, c);
+            for (int c : {2, 3, 4, 6}) cells[c + 1] = s.text(c);
+            cells[6] = s.plainNumber(5);  // the area
+            for (int c = 7; c <= 11; ++c) cells[c + 1] = s.plainNumber(c);
             t.tick(g);
             return true;
         });
@@ -71,27 +75,28 @@ ReportGrid receivableList(TDm& dm, const ReportRequest& r, RowTicker& t) {
         g.column(QString::fromUtf8(c), 120);
     // Paid and void receivables are listed; only valid ones count in the totals.
     QVector<Money> totals(5);
+    PlainNumberText used, amountTexts[5];
     int n = 0;
-    dm.forEachRow(
-        "Select FYBH,FYMC,JZMJ,ZKMC,SCDS,BCDS,JSDJ,ZKBZ4,ZKJE,YFJE,ZKYE,ZKZT From Uvw_2_ZKJL " +
-            r.where.text + " Order by XQBH,LDBH,FYFX,LENGTH(FYBH),FYBH,DYXH,FYH,YSRQ1,YSRQ2,XH",
-        r.where.values, [&](const Row& s) {
+    dm.forEachRecord(
+        overReceivables(
+            QStringLiteral("FYBH,FYMC,JZMJ,ZKMC,SCDS,BCDS,JSDJ,ZKBZ4,ZKJE,YFJE,ZKYE,ZKZT"),
+            r.where.text + " Order by XQBH,LDBH,FYFX,LENGTH(FYBH),FYBH,DYXH,FYH,YSRQ1,YSRQ2,XH"),
+        r.where.values, [&](const Cursor& s) {
             const int row = g.addRow();
             QStringList& cells = g.rows[row];
             const Money apportioned = s.money(7), due = s.money(8);
             cells[0] = QString::number(++n);
             cells[1] = s.text(0);
             cells[2] = s.text(1);
-            cells[3] = plainNumber(s, 2);
+            cells[3] = s.plainNumber(2);
             cells[4] = s.text(3);
-            cells[5] = plainNumber(s, 4);
-            cells[6] = plainNumber(s, 5);
-            cells[7] = (s.decimal(5) - s.decimal(4)).toSql();
-            cells[8] = plainNumber(s, 6);
-            const QVector<Money> amounts = {due - apportioned, apportioned, due, s.money(9),
-                                            s.money(10)};
-            for (int i = 0; i < 5; ++i) cells[9 + i] = amounts[i].toSql();
-            if (s.text(11) == QStringLiteral("有效"))
+            cells[5] = s.plainNumber(4);
+            cells[6] = s.plainNumber(5);
+            cells[7] = used((s.decimal(5) - s.decimal(4)).units());
+            cells[8] = s.plainNumber(6);
+            const Money amounts[] = {due - apportioned, apportioned, due, s.money(9), s.money(10)};
+            for (int i = 0; i < 5; ++i) cells[9 + i] = amountTexts[i](amounts[i].units());
+            if (s.textIs(11, u"有效"))
                 for (int i = 0; i < 5; ++i) totals[i] += amounts[i];
             t.tick(g);
             return true;
@@ -135,14 +140,14 @@ ReportGrid prepaymentList(TDm& dm, const ReportRequest& r, RowTicker& t) {
     QVector<Money> totals(offsets ? 4 : 3);
     QSet<qint64> prepayments;
     int n = 0;
-    dm.forEachRow(" " + sql, r.where.values, [&](const Row& s) {
+    dm.forEachRecord(" " + sql, r.where.values, [&](const Cursor& s) {
         const int row = g.addRow();
         QStringList& cells = g.rows[row];
         cells[0] = s.text(0);
         cells[1] = QString::number(++n);
         if (offsets) {
             for (int c = 1; c <= 12; ++c)
-                cells[c + 1] = moneyColumns.contains(c) || c == 4 ? plainNumber(s, c) : s.text(c);
+                cells[c + 1] = moneyColumns.contains(c) || c == 4 ? s.plainNumber(c) : s.text(c);
             for (int i = 0; i < 4; ++i) {
                 // A prepayment offset twice is one prepayment: its amount counts once.
                 if (moneyColumns[i] == 10 && prepayments.contains(s.integer(13))) continue;
@@ -152,7 +157,7 @@ ReportGrid prepaymentList(TDm& dm, const ReportRequest& r, RowTicker& t) {
         } else {
             const Money balance = s.money(7) - s.money(8);
             for (int c = 1; c <= 8; ++c)
-                cells[c + 1] = moneyColumns.contains(c) || c == 4 ? plainNumber(s, c) : s.text(c);
+                cells[c + 1] = moneyColumns.contains(c) || c == 4 ? s.plainNumber(c) : s.text(c);
             cells[10] = balance.toSql();
             cells[11] = s.text(9);
             cells[12] = s.text(10);

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <vector>
 
+#include "db/Cursor.h"
 #include "db/Lists.h"
 #include "db/TDm.h"
 #include "reports/KeyedMatrix.h"
@@ -41,25 +42,27 @@ ReportGrid housesThenFigures(TDm& dm, const ReportRequest& r, RowTicker& t) {
     KeyedMatrix m(paid ? 1 : 3, lookupList(dm, QStringLiteral("费项")));
     Decimal area;
     int n = 0;
-    dm.forEachRow("Select BH,FYBH,FYMC,KHXM,JZMJ From Uvw_FY_KH " + r.houses.text +
-                      (paid ? " Order By FYFX,XQBH,LDBH,DYXH,FYBH,BH"
-                            : " Order By FYFX,XQBH,LDBH,DYXH,LENGTH(FYBH),FYBH,BH"),
-                  r.houses.values, [&](const Row& h) {
-                      const QString key = h.text(0);
-                      if (m.hasRow(key)) return true;  // a house listed twice (two managers)
-                      m.addRow(key, {key, QString::number(++n), h.text(1), h.text(2), h.text(3),
-                                     plainNumber(h, 4)});
-                      area += h.decimal(4);
-                      t.tick();
-                      return true;
-                  });
+    dm.forEachRecord("Select BH,FYBH,FYMC,KHXM,JZMJ From Uvw_FY_KH " + r.houses.text +
+                         (paid ? " Order By FYFX,XQBH,LDBH,DYXH,FYBH,BH"
+                               : " Order By FYFX,XQBH,LDBH,DYXH,LENGTH(FYBH),FYBH,BH"),
+                     r.houses.values, [&](const Cursor& h) {
+                         const QString key = h.text(0);
+                         if (m.hasRow(key)) return true;  // a house listed twice (two managers)
+                         m.addRow(key, {key, QString::number(++n), h.text(1), h.text(2), h.text(3),
+                                        h.plainNumber(4)});
+                         area += h.decimal(4);
+                         t.tick();
+                         return true;
+                     });
     const QString paidTail = r.where.text + " And (JLZT='有效') Group By FYH,KXMC";
+    const QString dueTail = r.where.text + " And (ZKZT='有效') Group By FYH,ZKLB";
     const QString sql =
-        paid ? QString("Select FYH,KXMC,sumMoney(JNJE) From " +
-                       paymentLines("FYH,KXMC,JNJE" + paidTail) + paidTail)
-             : "Select FYH,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) From Uvw_2_ZKJL " +
-                   r.where.text + " And (ZKZT='有效') Group By FYH,ZKLB";
-    dm.forEachRow(sql, r.where.values, [&](const Row& s) {
+        paid
+            ? QString("Select FYH,KXMC,sumMoney(JNJE) From " +
+                      paymentLines("FYH,KXMC,JNJE" + paidTail) + paidTail)
+            : overReceivables(
+                  QStringLiteral("FYH,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE)"), dueTail);
+    dm.forEachRecord(sql, r.where.values, [&](const Cursor& s) {
         if (paid)
             m.add(s.text(0), s.text(1), {s.money(2)});
         else
@@ -87,26 +90,27 @@ ReportGrid houseCategoryMatrix(TDm& dm, const ReportRequest& r, RowTicker& t) {
     };
     std::vector<Figures> figures;
     QSet<QString> owing;
-    dm.forEachRow("Select FYH,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) From Uvw_2_ZKJL " +
-                      r.where.text + " Group By FYH,ZKLB",
-                  r.where.values, [&](const Row& s) {
-                      figures.push_back({s.text(0), s.text(1), s.money(2), s.money(3), s.money(4)});
-                      owing.insert(figures.back().house);
-                      t.tick();
-                      return true;
-                  });
+    dm.forEachRecord(
+        overReceivables(QStringLiteral("FYH,ZKLB,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE)"),
+                        r.where.text + " Group By FYH,ZKLB"),
+        r.where.values, [&](const Cursor& s) {
+            figures.push_back({s.text(0), s.text(1), s.money(2), s.money(3), s.money(4)});
+            owing.insert(figures.back().house);
+            t.tick();
+            return true;
+        });
     KeyedMatrix m(3);
     Decimal area;
     int n = 0;
     if (!owing.isEmpty())
-        dm.forEachRow(
+        dm.forEachRecord(
             "Select BH,FYBH,FYMC,KHXM,JZMJ From Uvw_FY_KH"
             " Order By LENGTH(FYBH),FYFX,XQBH,LDBH,DYXH,FYBH,BH",
-            {}, [&](const Row& h) {
+            {}, [&](const Cursor& h) {
                 const QString key = h.text(0);
                 if (!owing.contains(key) || m.hasRow(key)) return true;
                 m.addRow(key, {key, QString::number(++n), h.text(1), h.text(2), h.text(3),
-                               plainNumber(h, 4)});
+                               h.plainNumber(4)});
                 area += h.decimal(4);
                 t.tick();
                 return true;
@@ -126,12 +130,12 @@ ReportGrid collectorMatrix(TDm& dm, const ReportRequest& r, RowTicker& t) {
         m.addRow(s.text(0), {QString::number(++n), s.text(0)});
     // The categories are those of every receivable under the condition; the figures only
     // those of valid ones.
-    dm.forEachRow(
-        "Select XM,ZKLB,ZKZT,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE) From Uvw_2_ZKJL " +
-            r.where.text + " Group By XM,ZKLB,ZKZT",
-        r.where.values, [&](const Row& s) {
+    dm.forEachRecord(
+        overReceivables(QStringLiteral("XM,ZKLB,ZKZT,sumMoney(ZKJE),sumMoney(YFJE),sumMoney(ZKYE)"),
+                        r.where.text + " Group By XM,ZKLB,ZKZT"),
+        r.where.values, [&](const Cursor& s) {
             m.addCategory(s.text(1));
-            if (s.text(2) == QStringLiteral("有效"))
+            if (s.textIs(2, u"有效"))
                 m.add(s.text(0), s.text(1), {s.money(3), s.money(4), s.money(5)});
             t.tick();
             return true;

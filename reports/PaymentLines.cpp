@@ -90,4 +90,8 @@ QString receivables(const QString& columnsNamed) {
     return "(Select " + selected + " From Tb_2_ZKJL Z" + joins + ") V";
 }
 
+QString overReceivables(const QString& columns, const QString& rest) {
+    return "Select " + columns + " From " + receivables(columns + rest) + rest;
+}
+
 }  // namespace wy

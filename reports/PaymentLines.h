@@ -20,5 +20,8 @@ QString paymentLines(const QString& columnsNamed, bool ofAHouse = false);
 // The same for the receivables of Uvw_2_ZKJL (its house, estate, building, owner, manager and
 // task, each joined only when named): never the view, which joins them all.
 QString receivables(const QString& columnsNamed);
+// "Select columns From <the receivables> rest": a statement over the receivables joined only to
+// what it names.
+QString overReceivables(const QString& columns, const QString& rest);
 
 }  // namespace wy

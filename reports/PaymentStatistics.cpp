@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "db/Cursor.h"
 #include "db/TDm.h"
 #include "reports/GroupedSubtotals.h"
 #include "reports/PaymentLines.h"
@@ -118,20 +119,20 @@ ReportGrid itemsByMonth(TDm& dm, const SqlCondition& where, int year) {
         });
     const SqlCondition w = narrowed(where, {}, {}).add(kValid);
     const QString mm = QStringLiteral("substr(SKRQ,6,2)");
-    dm.forEachRow(statement(mm + ",KXMC,sumMoney(JNJE)", w,
-                            " Group By " + mm + ",KXMC Order By " + mm + ",KXMC"),
-                  w.values, [&](const Row& r) {
-                      const Money amount = r.money(2);
-                      months.record(r.text(0), {amount});
-                      const int row = g.addRow();
-                      if (firstOfMonth)
-                          g.cell(kNumber, row) = QString::number(r.text(0).toInt()) + "月";
-                      firstOfMonth = false;
-                      g.cell(kItem, row) = r.text(1);
-                      g.cell(kAmount, row) = amountText(amount);
-                      g.cell(kPeriod, row) = month.cellText();
-                      return true;
-                  });
+    dm.forEachRecord(statement(mm + ",KXMC,sumMoney(JNJE)", w,
+                               " Group By " + mm + ",KXMC Order By " + mm + ",KXMC"),
+                     w.values, [&](const Cursor& r) {
+                         const Money amount = r.money(2);
+                         months.record(r.text(0), {amount});
+                         const int row = g.addRow();
+                         if (firstOfMonth)
+                             g.cell(kNumber, row) = QString::number(r.text(0).toInt()) + "月";
+                         firstOfMonth = false;
+                         g.cell(kItem, row) = r.text(1);
+                         g.cell(kAmount, row) = amountText(amount);
+                         g.cell(kPeriod, row) = month.cellText();
+                         return true;
+                     });
     months.finish();
     addTotal(g, months.totals()[0]);
     return g;
@@ -143,16 +144,16 @@ ReportGrid itemsOfPeriod(TDm& dm, const SqlCondition& where) {
     g.column(QString(), 0);
     Money total;
     const SqlCondition w = narrowed(where, {}, {}).add(kValid);
-    dm.forEachRow(statement(QStringLiteral("KXMC,sumMoney(JNJE)"), w,
-                            QStringLiteral(" Group By KXMC Order By KXMC")),
-                  w.values, [&](const Row& r) {
-                      const int row = g.addRow();
-                      g.cell(kNumber, row) = QString::number(row + 1) + "、";
-                      g.cell(kItem, row) = r.text(0);
-                      g.cell(kAmount, row) = amountText(r.money(1));
-                      total += r.money(1);
-                      return true;
-                  });
+    dm.forEachRecord(statement(QStringLiteral("KXMC,sumMoney(JNJE)"), w,
+                               QStringLiteral(" Group By KXMC Order By KXMC")),
+                     w.values, [&](const Cursor& r) {
+                         const int row = g.addRow();
+                         g.cell(kNumber, row) = QString::number(row + 1) + "、";
+                         g.cell(kItem, row) = r.text(0);
+                         g.cell(kAmount, row) = amountText(r.money(1));
+                         total += r.money(1);
+                         return true;
+                     });
     addTotal(g, total);
     return g;
 }
@@ -167,20 +168,21 @@ ReportGrid breakdownOf(TDm& dm, const SqlCondition& where, const QString& item,
     const QString list = columns.join(',');
     const SqlCondition w = narrowed(where, item, period).add(kValid);
     Money total;
-    dm.forEachRow(statement(list + ",sumMoney(JNJE)", w, " Group By " + list + " Order By " + list),
-                  w.values, [&](const Row& r) {
-                      const int row = g.addRow();
-                      QStringList values;
-                      for (int c = 0; c < n; ++c) {
-                          values << r.text(c);
-                          g.cell(c, row) = r.text(c);
-                      }
-                      g.cell(kNumber, row) = QString::number(row + 1) + "、";
-                      g.cell(kItem, row) = values.join('/');
-                      g.cell(kAmount, row) = amountText(r.money(n));
-                      total += r.money(n);
-                      return true;
-                  });
+    dm.forEachRecord(
+        statement(list + ",sumMoney(JNJE)", w, " Group By " + list + " Order By " + list), w.values,
+        [&](const Cursor& r) {
+            const int row = g.addRow();
+            QStringList values;
+            for (int c = 0; c < n; ++c) {
+                values << r.text(c);
+                g.cell(c, row) = r.text(c);
+            }
+            g.cell(kNumber, row) = QString::number(row + 1) + "、";
+            g.cell(kItem, row) = values.join('/');
+            g.cell(kAmount, row) = amountText(r.money(n));
+            total += r.money(n);
+            return true;
+        });
     addTotal(g, total);
     return g;
 }
@@ -217,26 +219,26 @@ ReportGrid paymentLineList(TDm& dm, const SqlCondition& where, const LinesChoice
                                : QStringLiteral("CNBZ2");
     const QString order =
         choice.yearOrder ? QStringLiteral("SKRQ,XH,FYBH") : QStringLiteral("SKRQ,FYBH,XH");
-    dm.forEachRow(statement("FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY,KXMC,JSR,SKRQ,JLZT," + remark, w,
-                            " Order By " + order, ofAHouse),
-                  w.values, [&](const Row& r) {
-                      const int row = g.addRow();
-                      g.cell(0, row) = QString::number(row + 1);
-                      for (int c = 0; c < r.size(); ++c)
-                          g.cell(c + 1, row) = (c == 2 || c == 5) ? plainNumber(r, c) : r.text(c);
-                      return true;
-                  });
+    dm.forEachRecord(statement("FYBH,KHXM,JZMJ,KHRZRQ,DJH,JNJE,ZY,KXMC,JSR,SKRQ,JLZT," + remark, w,
+                               " Order By " + order, ofAHouse),
+                     w.values, [&](const Cursor& r) {
+                         const int row = g.addRow();
+                         g.cell(0, row) = QString::number(row + 1);
+                         for (int c = 0; c < r.columnCount(); ++c)
+                             g.cell(c + 1, row) = (c == 2 || c == 5) ? r.plainNumber(c) : r.text(c);
+                         return true;
+                     });
     const int summary = 7;  // "摘  要"
     Money total;
     const SqlCondition valid = SqlCondition(w).add(kValid);
-    dm.forEachRow(statement(QStringLiteral("KXMC,FYFX,sumMoney(JNJE)"), valid,
-                            QStringLiteral(" Group By KXMC,FYFX Order By KXMC,FYFX"), ofAHouse),
-                  valid.values, [&](const Row& r) {
-                      g.cell(summary, g.addRow()) =
-                          r.text(0) + "(" + r.text(1) + "):" + amountText(r.money(2));
-                      total += r.money(2);
-                      return true;
-                  });
+    dm.forEachRecord(statement(QStringLiteral("KXMC,FYFX,sumMoney(JNJE)"), valid,
+                               QStringLiteral(" Group By KXMC,FYFX Order By KXMC,FYFX"), ofAHouse),
+                     valid.values, [&](const Cursor& r) {
+                         g.cell(summary, g.addRow()) =
+                             r.text(0) + "(" + r.text(1) + "):" + amountText(r.money(2));
+                         total += r.money(2);
+                         return true;
+                     });
     g.cell(summary, g.addRow()) = QStringLiteral("合计:") + amountText(total);
     return g;
 }

@@ -9,8 +9,6 @@
 
 namespace wy {
 
-class Row;
-
 struct ReportGrid {
     QStringList headers;
     QVector<int> widths;
@@ -26,8 +24,6 @@ struct ReportGrid {
     QString& cell(int col, int row) { return rows[row][col]; }
 };
 
-// A single record's value in its plain text form ("98.5", "12"); empty for NULL.
-QString plainNumber(const Row& r, int col);
 // An amount as the statistics show totals: "0.00".
 inline QString amountText(Money m) {
     return m.toString();
