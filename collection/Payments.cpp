@@ -1,6 +1,7 @@
 #include "collection/Payments.h"
 
 #include "core/Session.h"
+#include "db/Cursor.h"
 #include "db/OperationLog.h"
 #include "db/TDm.h"
 #include "db/TypedNumber.h"
@@ -76,22 +77,23 @@ QString paymentNumberText(qint64 number) {
 
 QVector<OpenReceivable> listOpenReceivables(TDm& dm, qint64 house) {
     QVector<OpenReceivable> out;
-    dm.forEachRow(
+    dm.forEachRecord(
         "Select XH,ZKLB,ZKJE,YFJE,ZKYE,ZKMC,YSRQ2,SCDS,BCDS,ZKBZ4 From Tb_2_ZKJL "
         "Where FYH=? And ZKYE>0 And ZKBZ1=1 Order By XH",
-        {house}, [&out](const Row& r) {
-            // By position, in the order selected: this runs for every person served.
+        {house}, [&out](const Cursor& c) {
+            // By position, in the order selected, read where it stands: this runs for every
+            // person served.
             OpenReceivable& o = out.emplace_back();
-            o.key = r.integer(0);
-            o.item = r.text(1);
-            o.due = r.money(2);
-            o.paid = r.money(3);
-            o.outstanding = r.money(4);
-            o.summary = r.text(5);
-            o.periodEnd = r.text(6).left(10);
-            o.previous = r.decimal(7);
-            o.current = r.decimal(8);
-            o.apportioned = r.money(9);
+            o.key = c.integer(0);
+            o.item = c.text(1);
+            o.due = c.money(2);
+            o.paid = c.money(3);
+            o.outstanding = c.money(4);
+            o.summary = c.text(5);
+            o.periodEnd = c.text(6).left(10);
+            o.previous = c.decimal(7);
+            o.current = c.decimal(8);
+            o.apportioned = c.money(9);
             return true;
         });
     return out;

@@ -2,6 +2,7 @@
 
 #include "collection/Receipts.h"
 #include "collection/TFrm_9_FindDj.h"
+#include "db/Cursor.h"
 #include "db/Lists.h"
 #include "db/TDm.h"
 #include "db/TypedNumber.h"
@@ -157,8 +158,7 @@ bool TFrm_5_SFKP::Btn_NewClick() {
     const QString today = ctx().today();  // the clock read once: it costs as much as a lookup
     try {
         // Shown as a guide only: the numbers a payment gets are taken when it is saved.
-        const PaymentNumbers next =
-            NextPaymentNumbers(dm(), QDate::fromString(today, Qt::ISODate));
+        const PaymentNumbers next = NextPaymentNumbers(dm(), QDate::fromString(today, Qt::ISODate));
         Edt_YF.setText(QString::number(next.receipt));
         Edt_DJH.setText(paymentNumberText(next.payment));
     } catch (const std::exception& e) {
@@ -227,12 +227,14 @@ bool TFrm_5_SFKP::HouseLookup(const QString& column, const QString& value) {
     owner_ = r.integer(2);
     latest_.clear();
     QStringList categories{QString()};
-    for (const Row& m :
-         dm().rows("Select FBLB,SCDS,ZXDS From Tb_2_FBXX Where FYBH=? Order By BH", {house_})) {
-        const Quantity latest = m.decimal(2) > Quantity() ? m.decimal(2) : m.decimal(1);
-        categories << m.text(0);
-        latest_.insert(m.text(0), quantityText(latest));
-    }
+    dm().forEachRecord("Select FBLB,SCDS,ZXDS From Tb_2_FBXX Where FYBH=? Order By BH", {house_},
+                       [&](const Cursor& m) {
+                           const Quantity latest =
+                               m.decimal(2) > Quantity() ? m.decimal(2) : m.decimal(1);
+                           categories << m.text(0);
+                           latest_.insert(m.text(0), quantityText(latest));
+                           return true;
+                       });
     Cmb_CBLB.setItems(categories);
     Cmb_CBLB.setItemIndex(0);
     categoryChosen();
@@ -250,11 +252,10 @@ void TFrm_5_SFKP::listReceivables() {
     for (const OpenReceivable& o : open) {
         const QString due = o.due.toString(), paid = o.paid.toString(),
                       out = o.outstanding.toString();
-        StrGrd_PJ.addRow({house, QString::number(o.key), houseNo_,
-                          QString::number(++n), o.item, o.summary, due, paid, out, o.periodEnd, due,
-                          paid, out, QString(), QString(), quantityText(o.previous),
-                          quantityText(o.current), o.apportioned.toString(),
-                          QStringLiteral("有效")});
+        StrGrd_PJ.addRow({house, QString::number(o.key), houseNo_, QString::number(++n), o.item,
+                          o.summary, due, paid, out, o.periodEnd, due, paid, out, QString(),
+                          QString(), quantityText(o.previous), quantityText(o.current),
+                          o.apportioned.toString(), QStringLiteral("有效")});
     }
     StrGrd_PJ.endUpdate();
     Edt_SSHJ.setText("0.00");
