@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 #include "LargeCharges.h"
@@ -32,21 +31,6 @@
 #include "reports/WizardCondition.h"
 
 namespace {
-
-// The processor time this thread spent, in ms: on a machine shared with other builds the
-// wall-clock time of the same work varies several-fold, its processor time far less.
-double threadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-template <class F>
-double cpuTimed(F&& f) {
-    const double start = threadMs();
-    f();
-    return threadMs() - start;
-}
 
 // Reads a statement row by row through the program's driver, touching every column.
 int readThroughDriver(wy::TDm& dm, const QString& sql) {
@@ -244,13 +228,13 @@ int main(int argc, char** argv) {
         for (int r = 0; r < runs; ++r) {
             double cpu = 0;
             wall.push_back(wy::bench::timedMs([&] {
-                cpu = cpuTimed([&] { shown = computed(dm, c.request); });
+                cpu = wy::bench::cpuTimedMs([&] { shown = computed(dm, c.request); });
             }));
             report.push_back(cpu);
-            hand.push_back(cpuTimed([&] {
+            hand.push_back(wy::bench::cpuTimedMs([&] {
                 for (const QString& sql : c.hand) handRows = readAll(dm, sql);
             }));
-            driver.push_back(cpuTimed([&] {
+            driver.push_back(wy::bench::cpuTimedMs([&] {
                 for (const QString& sql : c.hand) handRows = readThroughDriver(dm, sql);
             }));
         }
